@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Files of the game: packaged resources found through ordered search paths under a resource root,
+// and a writable folder for saved data.
+class FileUtils {
+public:
+    static FileUtils& getInstance();
+
+    // The folder relative search paths start from; "Resources/" beside the program by default.
+    void setResourceRoot(const std::string& folder);
+    const std::string& getResourceRoot() const { return resourceRoot_; }
+    // Appended after the paths already added; earlier folders are searched first. A relative folder
+    // is taken under the resource root. The root itself is always searched last.
+    void addSearchPath(const std::string& folder);
+    void setSearchPaths(const std::vector<std::string>& folders);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    // The path of the first search folder that holds the file; an absolute path that exists is
+    // returned as it is; empty when nothing holds it.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& path) const;
+
+    // Whole contents, bytes as they are; nullopt when the file cannot be read. A bare name is looked
+    // up through the search paths.
+    std::optional<std::string> readFile(const std::string& path) const;
+    // The same, with the empty text for a file that cannot be read.
+    std::string getStringFromFile(const std::string& path) const;
+
+    // Ends with "/". Created when it does not exist.
+    void setWritablePath(const std::string& folder);
+    const std::string& getWritablePath() const { return writablePath_; }
+    // Writes the whole file through a temporary file and a rename, so a reader sees the old contents
+    // or the new ones, never a part. On failure returns false and, when error is given, the reason.
+    [[nodiscard]] bool writeStringToFile(const std::string& contents, const std::string& path,
+                                         std::string* error = nullptr) const;
+
+private:
+    FileUtils();
+
+    std::string resolve(const std::string& folder) const;
+
+    std::string resourceRoot_;
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+};
+
+} // namespace eng

@@ -1,0 +1,83 @@
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/FileUtils.h"
+#include "tests/support/EngineTest.h"
+
+namespace eng {
+namespace {
+
+class FileUtilsTest : public test::EngineTest {
+protected:
+    void writeFile(const std::string& path, const std::string& contents)
+    {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << contents;
+    }
+};
+
+TEST_F(FileUtilsTest, EarlierSearchFoldersWinAndMissesAreEmpty)
+{
+    FileUtils& files = FileUtils::getInstance();
+    const std::string root = writablePath() + "res/";
+    files.setResourceRoot(root);
+    writeFile(root + "first/a.txt", "first");
+    writeFile(root + "second/a.txt", "second");
+    writeFile(root + "second/b.txt", "only second");
+    files.addSearchPath("first");
+    files.addSearchPath("second/");
+    EXPECT_EQ(files.fullPathForFilename("a.txt"), root + "first/a.txt");
+    EXPECT_EQ(files.getStringFromFile("b.txt"), "only second");
+    EXPECT_EQ(files.fullPathForFilename("none.txt"), "");
+    EXPECT_FALSE(files.readFile("none.txt").has_value());
+    EXPECT_EQ(files.getStringFromFile("none.txt"), "");
+}
+
+TEST_F(FileUtilsTest, ReadKeepsBytesAndAnEmptyFileExists)
+{
+    FileUtils& files = FileUtils::getInstance();
+    writeFile(writablePath() + "crlf.csv", "id,a\r\n1,\xE3\x81\x82\r\n");
+    writeFile(writablePath() + "empty.csv", "");
+    EXPECT_EQ(files.readFile(writablePath() + "crlf.csv"), std::optional<std::string>("id,a\r\n1,\xE3\x81\x82\r\n"));
+    EXPECT_EQ(files.readFile(writablePath() + "empty.csv"), std::optional<std::string>(""));
+}
+
+TEST_F(FileUtilsTest, AtomicWriteReplacesWholeFileAndLeavesNoTemporary)
+{
+    FileUtils& files = FileUtils::getInstance();
+    const std::string path = writablePath() + "table.csv";
+    ASSERT_TRUE(files.writeStringToFile("old contents that are longer", path));
+    ASSERT_TRUE(files.writeStringToFile("new", path));
+    EXPECT_EQ(files.getStringFromFile(path), "new");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(writablePath()))
+        ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(FileUtilsTest, FailedWriteReportsWhyAndKeepsTheOldFile)
+{
+    FileUtils& files = FileUtils::getInstance();
+    std::string error;
+    EXPECT_FALSE(files.writeStringToFile("x", writablePath() + "no/such/folder/file.csv", &error));
+    EXPECT_FALSE(error.empty());
+
+    const std::string path = writablePath() + "kept.csv";
+    ASSERT_TRUE(files.writeStringToFile("kept", path));
+    std::filesystem::create_directory(path + ".tmp" + std::to_string(::getpid()));  // the temporary cannot be made
+    EXPECT_FALSE(files.writeStringToFile("lost", path, &error));
+    EXPECT_EQ(files.getStringFromFile(path), "kept");
+}
+
+TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndExists)
+{
+    FileUtils& files = FileUtils::getInstance();
+    files.setWritablePath(writablePath() + "save");
+    EXPECT_EQ(files.getWritablePath(), writablePath() + "save/");
+    EXPECT_TRUE(std::filesystem::is_directory(files.getWritablePath()));
+}
+
+} // namespace
+} // namespace eng

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Map.h"
+#include "engine/base/Vector.h"
+#include "engine/scene/Node.h"
+#include "tests/support/EngineTest.h"
+
+namespace eng {
+namespace {
+
+// Counts its own destruction so tests can see exactly when the last holder let go.
+class Probe : public Node {
+public:
+    static Probe* create(int* destroyed)
+    {
+        auto* probe = new Probe();
+        probe->destroyed_ = destroyed;
+        return autoreleaseIfInitialised(probe, probe->init());
+    }
+    ~Probe() override { ++*destroyed_; }
+
+private:
+    int* destroyed_ = nullptr;
+};
+
+using RefTest = test::EngineTest;
+
+TEST_F(RefTest, AutoreleasedObjectDiesWhenThePoolDrainsUnlessRetained)
+{
+    int destroyed = 0;
+    Probe* kept = Probe::create(&destroyed);
+    Probe::create(&destroyed);
+    kept->retain();
+    AutoreleasePool::getInstance().drain();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(kept->getReferenceCount(), 1u);
+    kept->release();
+    EXPECT_EQ(destroyed, 2);
+}
+
+TEST_F(RefTest, NodePoppedFromRetainingVectorIsDestroyedAtOnce)
+{
+    int destroyed = 0;
+    Vector<Node*> stack;
+    stack.pushBack(Probe::create(&destroyed));
+    stack.pushBack(Probe::create(&destroyed));
+    AutoreleasePool::getInstance().drain();
+    ASSERT_EQ(destroyed, 0);
+    stack.popBack();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(stack.size(), 1u);
+}
+
+TEST_F(RefTest, VectorCopiesShareOwnership)
+{
+    int destroyed = 0;
+    auto* copy = new Vector<Node*>();
+    {
+        Vector<Node*> original;
+        original.pushBack(Probe::create(&destroyed));
+        AutoreleasePool::getInstance().drain();
+        *copy = original;
+    }
+    EXPECT_EQ(destroyed, 0);
+    delete copy;
+    EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(RefTest, MapRetainsAndReleasesReplacedValues)
+{
+    int destroyed = 0;
+    Map<std::string, Node*> map;
+    map.insert("a", Probe::create(&destroyed));
+    AutoreleasePool::getInstance().drain();
+    map.insert("a", Probe::create(&destroyed));
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_NE(map.at("a"), nullptr);
+    EXPECT_EQ(map.at("missing"), nullptr);
+    AutoreleasePool::getInstance().drain();
+    map.erase("a");
+    EXPECT_EQ(destroyed, 2);
+}
+
+TEST_F(RefTest, RemovingAChildWithNoOtherHolderDestroysItWithinTheCall)
+{
+    int destroyed = 0;
+    Node* parent = Node::create();
+    parent->retain();
+    parent->addChild(Probe::create(&destroyed), 0, "child");
+    AutoreleasePool::getInstance().drain();
+    parent->getChildByName("child")->removeFromParent();
+    EXPECT_EQ(destroyed, 1);
+    parent->release();
+}
+
+} // namespace
+} // namespace eng

@@ -1,0 +1,50 @@
+#include "tests/support/EngineTest.h"
+
+#include <unistd.h>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/KeyValueStore.h"
+
+namespace eng::test {
+
+void EngineTest::SetUp()
+{
+    Director::getInstance().reset();
+    Log::clear();
+    Application::setCurrentLanguage(LanguageType::ENGLISH);
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kelvanor-tests" /
+                                         (std::string(info->test_suite_name()) + "." + info->name() + "." +
+                                          std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    writablePath_ = folder.string() + "/";
+    FileUtils& files = FileUtils::getInstance();
+    files.setWritablePath(writablePath_);
+    files.setResourceRoot(KELVANOR_RESOURCE_ROOT);
+    files.setSearchPaths({});
+    KeyValueStore::destroyInstance();
+}
+
+void EngineTest::TearDown()
+{
+    Director::getInstance().reset();
+    KeyValueStore::destroyInstance();
+    std::error_code error;
+    std::filesystem::remove_all(writablePath_, error);
+}
+
+void EngineTest::advance(double seconds)
+{
+    Director::getInstance().advance(seconds);
+}
+
+void EngineTest::frames(int count)
+{
+    for (int i = 0; i < count; ++i)
+        Director::getInstance().step();
+}
+
+} // namespace eng::test

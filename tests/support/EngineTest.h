@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace eng::test {
+
+// Base fixture of the engine and game suites: a fresh director, an empty log, an empty writable
+// folder of its own and the packaged resources as the resource root.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Advances the simulated clock by whole frames of 1/60 s.
+    static void advance(double seconds);
+    static void frames(int count);
+
+    const std::string& writablePath() const { return writablePath_; }
+
+private:
+    std::string writablePath_;
+};
+
+} // namespace eng::test
