@@ -7,6 +7,8 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/SystemClock.h"
 
 namespace eng::test {
 
@@ -15,6 +17,8 @@ void EngineTest::SetUp()
     Director::getInstance().reset();
     Log::clear();
     Application::setCurrentLanguage(LanguageType::ENGLISH);
+    SystemClock::setFixedTime(std::nullopt);
+    Random::seed(1);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kelvanor-tests" /
                                          (std::string(info->test_suite_name()) + "." + info->name() + "." +
