@@ -152,6 +152,7 @@ void Director::step(float dt)
         if (scene != nullptr && scene->getPhysicsWorld() != nullptr)
             scene->getPhysicsWorld()->step(dt);
     }
+    textureCache_.update(frameIndex_);
     advanceTransition(dt);
     applyPendingScene();
     AutoreleasePool::getInstance().drain();
@@ -179,6 +180,7 @@ void Director::reset()
     }
     actionManager_.removeAllActions();
     scheduler_.unscheduleAll();
+    textureCache_.reset();
     AutoreleasePool::getInstance().drain();
     setOpenGLView(nullptr);
     animationInterval_ = DEFAULT_ANIMATION_INTERVAL;

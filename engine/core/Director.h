@@ -5,6 +5,7 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/core/Scheduler.h"
+#include "engine/platform/TextureCache.h"
 
 namespace eng {
 
@@ -64,9 +65,11 @@ public:
 
     ActionManager& getActionManager() { return actionManager_; }
     Scheduler& getScheduler() { return scheduler_; }
+    TextureCache& getTextureCache() { return textureCache_; }
 
-    // Ends every scene, stops every action and update, drains the pool and restores the defaults; for
-    // tests and hosts that start over in one process.
+    // Ends every scene, stops every action and update, drops the pending texture loads and the cached
+    // textures, drains the pool and restores the defaults; for tests and hosts that start over in one
+    // process.
     void reset();
 
 private:
@@ -79,6 +82,7 @@ private:
 
     ActionManager actionManager_;
     Scheduler scheduler_;
+    TextureCache textureCache_;
 
     GLView* view_ = nullptr;
     Scene* runningScene_ = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/base/Log.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Scene.h"
 
@@ -31,6 +32,19 @@ void PhysicsWorld::step(float dt)
             body->setVelocity(body->getVelocity() + gravity_ * simulated);
         node->setPosition(node->getPosition() + body->getVelocity() * simulated);
     }
+}
+
+void PhysicsWorld::addContactListener(PhysicsContactListener* listener)
+{
+    ENG_ASSERT(listener != nullptr, "addContactListener: listener is null");
+    if (listener == nullptr || contactListeners_.contains(listener))
+        return;
+    contactListeners_.pushBack(listener);
+}
+
+void PhysicsWorld::removeContactListener(PhysicsContactListener* listener)
+{
+    contactListeners_.eraseObject(listener);
 }
 
 } // namespace eng

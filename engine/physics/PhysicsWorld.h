@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/base/Vec2.h"
+#include "engine/base/Vector.h"
+#include "engine/physics/PhysicsContactListener.h"
 
 namespace eng {
 
@@ -27,10 +29,16 @@ public:
     // node's position.
     void step(float dt);
 
+    // contact listeners: retained until removed or until the scene goes
+    void addContactListener(PhysicsContactListener* listener);
+    void removeContactListener(PhysicsContactListener* listener);
+    const Vector<PhysicsContactListener*>& getContactListeners() const { return contactListeners_; }
+
 private:
     Scene* scene_;
     Vec2 gravity_{0.0f, DEFAULT_GRAVITY_Y};
     float speed_ = 1.0f;
+    Vector<PhysicsContactListener*> contactListeners_;
 };
 
 } // namespace eng

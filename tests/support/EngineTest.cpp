@@ -5,7 +5,10 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SystemClock.h"
@@ -19,6 +22,9 @@ void EngineTest::SetUp()
     Application::setCurrentLanguage(LanguageType::ENGLISH);
     SystemClock::setFixedTime(std::nullopt);
     Random::seed(1);
+    Audio::getInstance().reset();
+    JavaBridge::reset();
+    Device::reset();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kelvanor-tests" /
                                          (std::string(info->test_suite_name()) + "." + info->name() + "." +

@@ -7,8 +7,9 @@
 
 namespace eng::test {
 
-// Base fixture of the engine and game suites: a fresh director, an empty log, an empty writable
-// folder of its own and the packaged resources as the resource root.
+// Base fixture of the engine and game suites: a fresh director, an empty log, silent audio and empty
+// platform records, an empty writable folder of its own and the packaged resources as the resource
+// root.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;
