@@ -61,7 +61,7 @@ std::optional<MethodSignature> parseSignature(const std::string& signature)
         return std::nullopt;
     ++pos;
     if (signature.compare(pos, std::string::npos, "V") == 0) {
-        parsed.result = "V";
+        parsed.result.push_back('V');
         return parsed;
     }
     parsed.result = readFieldType(signature, pos);
