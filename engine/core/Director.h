@@ -5,6 +5,7 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/core/Scheduler.h"
+#include "engine/input/EventDispatcher.h"
 
 namespace eng {
 
@@ -64,6 +65,8 @@ public:
 
     ActionManager& getActionManager() { return actionManager_; }
     Scheduler& getScheduler() { return scheduler_; }
+    // Touch listeners, the touch in progress and the input queued for the next frame; reset() clears it.
+    EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
 
     // Ends every scene, stops every action and update, drains the pool and restores the defaults; for
     // tests and hosts that start over in one process.
@@ -79,6 +82,7 @@ private:
 
     ActionManager actionManager_;
     Scheduler scheduler_;
+    EventDispatcher eventDispatcher_;
 
     GLView* view_ = nullptr;
     Scene* runningScene_ = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SystemClock.h"
+#include "engine/ui/Text.h"
 
 namespace eng::test {
 
@@ -30,6 +31,7 @@ void EngineTest::SetUp()
     files.setResourceRoot(KELVANOR_RESOURCE_ROOT);
     files.setSearchPaths({});
     KeyValueStore::destroyInstance();
+    ui::Text::clearFixedSizes();
 }
 
 void EngineTest::TearDown()
