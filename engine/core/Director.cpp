@@ -146,6 +146,7 @@ void Director::step(float dt)
         return;
     ++frameIndex_;
     totalTime_ += dt;
+    eventDispatcher_.deliverQueuedTouches();
     actionManager_.update(dt, frameIndex_);
     scheduler_.update(dt);
     for (Scene* scene : {outgoingScene_, runningScene_}) {
@@ -181,6 +182,7 @@ void Director::reset()
     actionManager_.removeAllActions();
     scheduler_.unscheduleAll();
     textureCache_.reset();
+    eventDispatcher_.removeAllListeners();
     AutoreleasePool::getInstance().drain();
     setOpenGLView(nullptr);
     animationInterval_ = DEFAULT_ANIMATION_INTERVAL;

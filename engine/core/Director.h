@@ -5,6 +5,7 @@
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/core/Scheduler.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/platform/TextureCache.h"
 
 namespace eng {
@@ -66,6 +67,8 @@ public:
     ActionManager& getActionManager() { return actionManager_; }
     Scheduler& getScheduler() { return scheduler_; }
     TextureCache& getTextureCache() { return textureCache_; }
+    // Touch listeners, the touch in progress and the input queued for the next frame; reset() clears it.
+    EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
 
     // Ends every scene, stops every action and update, drops the pending texture loads and the cached
     // textures, drains the pool and restores the defaults; for tests and hosts that start over in one
@@ -83,6 +86,7 @@ private:
     ActionManager actionManager_;
     Scheduler scheduler_;
     TextureCache textureCache_;
+    EventDispatcher eventDispatcher_;
 
     GLView* view_ = nullptr;
     Scene* runningScene_ = nullptr;

@@ -37,6 +37,7 @@ Node::~Node()
     Director& director = Director::getInstance();
     director.getActionManager().removeAllActionsFromTarget(this);
     director.getScheduler().unscheduleUpdate(this);
+    director.getEventDispatcher().removeListenersForNode(this);
     for (Node* child : children_)
         child->parent_ = nullptr;
     if (physicsBody_ != nullptr) {

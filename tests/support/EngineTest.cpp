@@ -12,6 +12,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/SystemClock.h"
+#include "engine/ui/Text.h"
 
 namespace eng::test {
 
@@ -36,6 +37,7 @@ void EngineTest::SetUp()
     files.setResourceRoot(KELVANOR_RESOURCE_ROOT);
     files.setSearchPaths({});
     KeyValueStore::destroyInstance();
+    ui::Text::clearFixedSizes();
 }
 
 void EngineTest::TearDown()
