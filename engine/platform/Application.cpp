@@ -34,6 +34,12 @@ Application::~Application()
         currentApplication = nullptr;
 }
 
+bool Application::run()
+{
+    initGLContextAttrs();
+    return applicationDidFinishLaunching();
+}
+
 void Application::initGLContextAttrs()
 {
 }

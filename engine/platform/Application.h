@@ -17,6 +17,10 @@ public:
 
     virtual ~Application();
 
+    // What the platform does once the native side has started: asks for the context attributes,
+    // then reports the launch. Returns what the launch returned.
+    bool run();
+
     virtual void initGLContextAttrs();
     // Returns whether the application could start.
     virtual bool applicationDidFinishLaunching() = 0;
