@@ -35,11 +35,14 @@ private:
 class DirectorTest : public test::EngineTest {
 protected:
     Director& director = Director::getInstance();
+    // Members, not locals: a scene still running at the end of a test is destroyed in TearDown.
+    bool destroyed = false;
+    bool firstDestroyed = false, secondDestroyed = false;
+    bool outgoingDestroyed = false, incomingDestroyed = false;
 };
 
 TEST_F(DirectorTest, FirstSceneRunsAtOnceAndUpdatesEveryFrame)
 {
-    bool destroyed = false;
     ProbeScene* scene = ProbeScene::create(&destroyed);
     director.runWithScene(scene);
     EXPECT_TRUE(scene->isRunning());
@@ -53,7 +56,6 @@ TEST_F(DirectorTest, FirstSceneRunsAtOnceAndUpdatesEveryFrame)
 
 TEST_F(DirectorTest, ReplacementWithoutFadeSwapsAtTheEndOfTheNextFrame)
 {
-    bool firstDestroyed = false, secondDestroyed = false;
     director.runWithScene(ProbeScene::create(&firstDestroyed));
     ProbeScene* second = ProbeScene::create(&secondDestroyed);
     director.replaceScene(second);
@@ -66,7 +68,6 @@ TEST_F(DirectorTest, ReplacementWithoutFadeSwapsAtTheEndOfTheNextFrame)
 
 TEST_F(DirectorTest, FadeKeepsTheOutgoingSceneRunningUntilItEndsThenDestroysIt)
 {
-    bool outgoingDestroyed = false, incomingDestroyed = false;
     ProbeScene* outgoing = ProbeScene::create(&outgoingDestroyed);
     director.runWithScene(outgoing);
     outgoing->scheduleUpdate();
@@ -95,7 +96,6 @@ TEST_F(DirectorTest, FadeKeepsTheOutgoingSceneRunningUntilItEndsThenDestroysIt)
 
 TEST_F(DirectorTest, StoppedLoopRunsNothingAndAccumulatesNoTime)
 {
-    bool destroyed = false;
     ProbeScene* scene = ProbeScene::create(&destroyed);
     director.runWithScene(scene);
     scene->scheduleUpdate();
@@ -118,7 +118,6 @@ TEST_F(DirectorTest, AdvanceRunsWholeFramesOfTheInterval)
 
 TEST_F(DirectorTest, UnscheduledNodeGetsNoFurtherUpdate)
 {
-    bool destroyed = false;
     ProbeScene* scene = ProbeScene::create(&destroyed);
     director.runWithScene(scene);
     scene->scheduleUpdate();
@@ -131,7 +130,6 @@ TEST_F(DirectorTest, UnscheduledNodeGetsNoFurtherUpdate)
 
 TEST_F(DirectorTest, PhysicsWorldMovesADynamicBodyUnderScaledGravity)
 {
-    bool destroyed = false;
     ProbeScene* scene = ProbeScene::create(&destroyed);
     director.runWithScene(scene);
     scene->getPhysicsWorld()->setGravity(Vec2{0, -500});
