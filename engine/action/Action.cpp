@@ -5,6 +5,7 @@ namespace eng {
 void Action::startWithTarget(Node* target)
 {
     target_ = target;
+    ++startCount_;
 }
 
 void Action::stop()

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/action/Action.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Node.h"
 
@@ -15,6 +16,16 @@ ActionManager::~ActionManager()
 
 void ActionManager::addAction(Action* action, Node* target)
 {
+    ENG_ASSERT(action != nullptr && target != nullptr, "addAction: action or target is null");
+    if (action == nullptr || target == nullptr)
+        return;
+    // Starting an action again while it runs would restart it under its own entry.
+    const bool running = std::any_of(entries_.begin(), entries_.end(), [action](const Entry& entry) {
+        return entry.action == action && !entry.removed;
+    });
+    ENG_ASSERT(!running, "addAction: the action is already running");
+    if (running)
+        return;
     action->retain();
     entries_.push_back({action, target, Director::getInstance().getFrameIndex(), false});
     action->startWithTarget(target);

@@ -18,7 +18,8 @@ public:
     ActionManager& operator=(const ActionManager&) = delete;
     ~ActionManager();
 
-    // Starts the action on target at once (it reads its starting state now).
+    // Starts the action on target at once (it reads its starting state now). An action that is
+    // already running, on this target or another, is refused with an assertion.
     void addAction(Action* action, Node* target);
     void removeAction(Action* action);
     void removeAllActionsFromTarget(const Node* target);

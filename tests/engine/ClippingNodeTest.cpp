@@ -30,7 +30,6 @@ public:
         if (onStep_)
             onStep_();
     }
-    void update(float) override {}
     bool isDone() const override { return false; }
 
 private:
