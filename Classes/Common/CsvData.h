@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+// One CSV table of the game in memory: a header of column keys, then rows whose cell 0 is the row id.
+// Read once from the saved copy in the writable folder, or from the packaged file when there is none,
+// and saved whole. Owned by whoever created it (the table cache keeps its tables for the whole run);
+// never placed in a scene.
+//
+// The format: lines split on "\n" with every "\r" removed; cells split on "," with no quoting; a
+// backslash followed by "n" stands for a newline inside a cell; lists inside a cell are joined by "|";
+// no newline after the last line. Ids compare as exact text and the first of equal ids wins.
+class CsvData : public eng::Node {
+public:
+    // A table read from fileName; the caller holds its one reference. A missing file gives an empty
+    // table (one empty key, no rows).
+    static CsvData* create(const std::string& name);
+    bool init(const std::string& name);
+
+    // reading
+    std::vector<std::string> readData(const std::string& name);
+    void setCsvData(const std::vector<std::string>& tableLines);
+
+    // queries; a cell missing from a short row reads as the empty text
+    // The row under the header keys; an empty map and a log line when no row has the id.
+    std::map<std::string, std::string> getByID(const std::string& id) const;
+    // One cell per row, in row order.
+    std::vector<std::string> getValues(const std::string& key) const;
+    int getCount() const;
+    // -1 when no row has the id.
+    int getIndexByID(const std::string& id) const;
+    // -1, logged, when the header lacks the key.
+    int checkColumnNumber(const std::string& key) const;
+    const std::string& getFileName() const { return fileName; }
+
+    // changes, in memory until save(); a row shorter than the header is padded before a write
+    void setValue(const std::string& id, const std::string& key, const std::string& value);
+    void setValue(const std::string& id, const std::vector<std::string>& row);
+
+    // Rewrites the whole table in the writable folder under fileName, atomically: a failed write is
+    // logged and leaves the previous file whole.
+    void save() const;
+    // Writes the file name, the header and every row to the log.
+    void output() const;
+
+    // cell helpers
+    static std::map<std::string, std::string> setKeyValue(const std::vector<std::string>& rowKeys,
+                                                          const std::vector<std::string>& row);
+    static std::vector<std::string> getNestData(const std::string& cell);
+    static std::vector<std::string> subCsvLine(const std::string& line);
+    static std::string makeCsvLine(const std::vector<std::string>& cells);
+
+private:
+    static std::vector<std::string> cleanLines(const std::string& text);
+    // Why a saved copy is not this game's table (its header is not the packaged one); empty when it is,
+    // or when there is no packaged table to compare with.
+    static std::string savedCopyFault(const std::string& name, const std::string& savedText);
+    // Renames a saved copy that cannot be used to a free name beside it, so that nothing is lost.
+    static void setAside(const std::string& name, const std::string& savedPath, const std::string& fault);
+
+    int columnCount = 0;
+    std::string fileName;
+    std::vector<std::string> lines;
+    std::vector<std::string> keys;
+    std::vector<std::vector<std::string>> rows;
+};

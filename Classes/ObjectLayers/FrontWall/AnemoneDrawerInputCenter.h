@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+// The four bars of the anemone chest's centre drawer lock (each 1 to 3); the anemone fish's rings show the answer.
+// The live entry outlives every opening of the panel until a new game; it is never saved.
+class AnemoneDrawerInputCenter {
+public:
+    static const std::vector<int> DEFAULT_BAR_LIST;
+    static const std::vector<int> CORRECT_BAR_LIST;
+    static std::vector<int> currentBarList;
+};

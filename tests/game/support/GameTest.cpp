@@ -1,0 +1,84 @@
+#include "tests/game/support/GameTest.h"
+
+#include <fstream>
+#include <map>
+
+#include "Common/CsvData.h"
+#include "Constants/Constants.h"
+#include "Manager/CsvManager.h"
+#include "Manager/DataManager.h"
+#include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
+#include "Manager/TimeManager.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/KeyValueStore.h"
+#include "tests/game/support/InputLists.h"
+
+namespace game::test {
+namespace {
+
+std::vector<std::string> gameSearchPaths()
+{
+    return {Constants::SearchPath::LIST.begin(), Constants::SearchPath::LIST.end()};
+}
+
+} // namespace
+
+void GameTest::SetUp()
+{
+    EngineTest::SetUp();
+    restart();
+    eng::FileUtils::getInstance().setSearchPaths(gameSearchPaths());
+}
+
+void GameTest::TearDown()
+{
+    restart();
+    EngineTest::TearDown();
+}
+
+void GameTest::useFixtureTables(const std::string& folder)
+{
+    std::vector<std::string> paths = gameSearchPaths();
+    paths.insert(paths.begin(), std::string(KELVANOR_GAME_FIXTURES) + folder);
+    eng::FileUtils::getInstance().setSearchPaths(paths);
+}
+
+void GameTest::restart()
+{
+    // The records of these two point into the cache's tables, so they go first.
+    ItemManager::destroyInstance();
+    ProgressManager::destroyInstance();
+    CsvManager::destroyInstance();
+    DataManager::destroyInstance();
+    TimeManager::destroyInstance();
+    eng::KeyValueStore::destroyInstance();
+    for (const InputList& list : inputLists())
+        list.restore();
+}
+
+std::string GameTest::savedText(const std::string& name) const
+{
+    return eng::FileUtils::getInstance().getStringFromFile(writablePath() + name);
+}
+
+bool GameTest::isSaved(const std::string& name) const
+{
+    return eng::FileUtils::getInstance().isFileExist(writablePath() + name);
+}
+
+void GameTest::writeSaved(const std::string& name, const std::string& contents) const
+{
+    std::ofstream(writablePath() + name, std::ios::binary) << contents;
+}
+
+std::string GameTest::savedCell(const std::string& table, const std::string& id, const std::string& key) const
+{
+    CsvData* saved = CsvData::create(table);
+    const std::map<std::string, std::string> row = saved->getByID(id);
+    saved->release();
+    const auto cell = row.find(key);
+    return cell == row.end() ? "<missing>" : cell->second;
+}
+
+} // namespace game::test
