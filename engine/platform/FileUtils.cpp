@@ -104,8 +104,9 @@ std::string FileUtils::getStringFromFile(const std::string& path) const
 
 void FileUtils::setWritablePath(const std::string& folder)
 {
-    writablePath_ = withSlash(folder);
+    // Absolute, so that saved files are read back from here and never looked up as resources.
     std::error_code error;
+    writablePath_ = withSlash(std::filesystem::absolute(folder, error).string());
     std::filesystem::create_directories(writablePath_, error);
     if (error)
         log("FileUtils: cannot create the writable folder %s: %s", writablePath_.c_str(), error.message().c_str());

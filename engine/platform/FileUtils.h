@@ -32,7 +32,7 @@ public:
     // The same, with the empty text for a file that cannot be read.
     std::string getStringFromFile(const std::string& path) const;
 
-    // Ends with "/". Created when it does not exist.
+    // Made absolute, ends with "/", and created when it does not exist.
     void setWritablePath(const std::string& folder);
     const std::string& getWritablePath() const { return writablePath_; }
     // Writes the whole file through a temporary file and a rename, so a reader sees the old contents

@@ -77,6 +77,12 @@ TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndExists)
     files.setWritablePath(writablePath() + "save");
     EXPECT_EQ(files.getWritablePath(), writablePath() + "save/");
     EXPECT_TRUE(std::filesystem::is_directory(files.getWritablePath()));
+
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(writablePath());
+    files.setWritablePath("relative");
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(files.getWritablePath(), writablePath() + "relative/");
 }
 
 } // namespace
