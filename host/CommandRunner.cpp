@@ -1,0 +1,231 @@
+#include "host/CommandRunner.h"
+
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "host/ScreenReport.h"
+#include "host/ScreenScan.h"
+#include "host/TextFormat.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Application.h"
+#include "engine/ui/EditBox.h"
+
+namespace host {
+namespace {
+
+CommandRunner::Result failure(const std::string& error)
+{
+    return {false, false, "", error};
+}
+
+// Whether the command moves the game on, as opposed to reading it.
+bool runsTheGame(Command::Kind kind)
+{
+    using Kind = Command::Kind;
+    switch (kind) {
+    case Kind::TAP_WIDGET:
+    case Kind::TAP_POINT:
+    case Kind::PRESS:
+    case Kind::MOVE:
+    case Kind::RELEASE:
+    case Kind::WAIT:
+    case Kind::BACKGROUND:
+    case Kind::FOREGROUND:
+    case Kind::TYPE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string listed(const std::vector<ScreenScan::Widget>& widgets)
+{
+    if (widgets.empty())
+        return " none";
+    std::string text;
+    for (const ScreenScan::Widget& widget : widgets)
+        text += "\n  " + widget.path + "  " + widget.kind + " at " + TextFormat::point(widget.centre);
+    return text;
+}
+
+eng::EventDispatcher& dispatcher()
+{
+    return eng::Director::getInstance().getEventDispatcher();
+}
+
+} // namespace
+
+CommandRunner::Result CommandRunner::run(const Command& command)
+{
+    const size_t logSize = eng::Log::lines().size();
+    Result result = carryOut(command);
+    if (result.ok && runsTheGame(command.kind))
+        logStart_ = logSize;
+    return result;
+}
+
+CommandRunner::Result CommandRunner::carryOut(const Command& command)
+{
+    using Kind = Command::Kind;
+    switch (command.kind) {
+    case Kind::NOTHING:
+        return {};
+    case Kind::INVALID:
+        return failure(command.error);
+    case Kind::TAP_WIDGET:
+        return tapWidget(command.path);
+    case Kind::TAP_POINT:
+        return tapPoint(command.point);
+    case Kind::PRESS:
+        return touch(eng::TouchPhase::BEGAN, command.point);
+    case Kind::MOVE:
+        return touch(eng::TouchPhase::MOVED, command.point);
+    case Kind::RELEASE:
+        return touch(eng::TouchPhase::ENDED, command.point);
+    case Kind::WAIT:
+        return wait(command.seconds);
+    case Kind::LOOK:
+        return screen();
+    case Kind::LOG:
+        return logSinceLastCommand();
+    case Kind::BACKGROUND:
+        return background();
+    case Kind::FOREGROUND:
+        return foreground();
+    case Kind::TYPE:
+        return typeText(command.typed);
+    case Kind::QUIT:
+        return {true, true, "", ""};
+    }
+    return failure("unknown command");
+}
+
+std::string CommandRunner::report()
+{
+    std::ostringstream out;
+    out << ScreenReport::render(ScreenScan::ofRunningScene());
+    const std::vector<std::string> lines = records_.takeNew();
+    if (lines.empty()) {
+        out << "since the last command: nothing asked\n";
+        return out.str();
+    }
+    out << "since the last command:\n";
+    for (const std::string& line : lines)
+        out << "  " << line << '\n';
+    return out.str();
+}
+
+CommandRunner::Result CommandRunner::tapWidget(const std::string& path)
+{
+    const ScreenScan scan = ScreenScan::ofRunningScene();
+    const std::vector<ScreenScan::Widget> found = scan.findWidgets(path);
+    if (found.empty())
+        return failure("no visible, touch-enabled widget is named " + TextFormat::quoted(path) +
+                       "; the widgets that take a tap:" + listed(scan.getWidgets()));
+    if (found.size() > 1)
+        return failure(std::to_string(found.size()) + " visible, touch-enabled widgets are named " +
+                       TextFormat::quoted(path) + "; name one by more of its path:" + listed(found));
+    return tapPoint(found.front().centre);
+}
+
+CommandRunner::Result CommandRunner::tapPoint(const eng::Vec2& point)
+{
+    if (const std::string refusal = touchRefusal(eng::TouchPhase::BEGAN, point); !refusal.empty())
+        return failure(refusal);
+    deliver(eng::TouchPhase::BEGAN, point);
+    deliver(eng::TouchPhase::ENDED, point);
+    return screen();
+}
+
+CommandRunner::Result CommandRunner::touch(eng::TouchPhase phase, const eng::Vec2& point)
+{
+    if (const std::string refusal = touchRefusal(phase, point); !refusal.empty())
+        return failure(refusal);
+    deliver(phase, point);
+    return screen();
+}
+
+std::string CommandRunner::touchRefusal(eng::TouchPhase phase, const eng::Vec2& point) const
+{
+    if (inBackground_)
+        return "the app is in the background; bring it back with foreground first";
+    if (!eng::Director::getInstance().isAnimating())
+        return "the frame loop is stopped, so no touch would be delivered";
+    if (!ScreenScan::isOnCanvas(point))
+        return "the point " + TextFormat::point(point) + " is off the 640 x 1136 canvas";
+    const bool fingerDown = dispatcher().getCurrentTouch() != nullptr;
+    if (phase == eng::TouchPhase::BEGAN && fingerDown)
+        return "a finger is already down; release it first";
+    if (phase != eng::TouchPhase::BEGAN && !fingerDown)
+        return "no finger is down; press first";
+    return "";
+}
+
+void CommandRunner::deliver(eng::TouchPhase phase, const eng::Vec2& point)
+{
+    dispatcher().queueTouch(phase, point);
+    eng::Director::getInstance().step(FRAME_SECONDS);
+}
+
+CommandRunner::Result CommandRunner::wait(double seconds)
+{
+    const long long frames = std::llround(seconds / FRAME_SECONDS);
+    eng::Director& director = eng::Director::getInstance();
+    for (long long i = 0; i < frames; ++i)
+        director.step(FRAME_SECONDS);
+    return screen();
+}
+
+CommandRunner::Result CommandRunner::typeText(const std::string& typed)
+{
+    eng::ui::EditBox* box = ScreenScan::ofRunningScene().getEditingBox();
+    if (box == nullptr)
+        return failure("no edit box is being edited; tap one first");
+    box->typeText(typed);
+    return screen();
+}
+
+CommandRunner::Result CommandRunner::background()
+{
+    eng::Application* application = eng::Application::getInstance();
+    if (application == nullptr)
+        return failure("no application is running");
+    if (inBackground_)
+        return failure("the app is already in the background");
+    inBackground_ = true;
+    application->applicationDidEnterBackground();
+    return screen();
+}
+
+CommandRunner::Result CommandRunner::foreground()
+{
+    eng::Application* application = eng::Application::getInstance();
+    if (application == nullptr)
+        return failure("no application is running");
+    if (!inBackground_)
+        return failure("the app is not in the background");
+    inBackground_ = false;
+    application->applicationWillEnterForeground();
+    return screen();
+}
+
+CommandRunner::Result CommandRunner::logSinceLastCommand() const
+{
+    const std::vector<std::string> lines = RecordReport::logLinesFrom(logStart_);
+    if (lines.empty())
+        return {true, false, "log: no lines since the last command\n", ""};
+    std::string output;
+    for (const std::string& line : lines)
+        output += "log: " + line + "\n";
+    return {true, false, output, ""};
+}
+
+CommandRunner::Result CommandRunner::screen()
+{
+    return {true, false, report(), ""};
+}
+
+} // namespace host

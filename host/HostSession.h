@@ -1,0 +1,29 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "host/CommandRunner.h"
+
+namespace host {
+
+// Reads the host's commands line by line and runs them on the started game. Both modes print the
+// screen first. A script echoes each command with what it printed and stops at the first one that
+// cannot be carried out; an interactive session prompts, and goes on after an error.
+class HostSession {
+public:
+    HostSession(std::ostream& out, std::ostream& err);
+
+    // Returns the exit status: 0 when the script ran to its end or to quit, 1 at the first command
+    // that failed, after a message to err naming source, line number and command.
+    [[nodiscard]] int runScript(std::istream& in, const std::string& sourceName);
+    // Until quit or the end of the input.
+    void runInteractive(std::istream& in);
+
+private:
+    CommandRunner runner_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+} // namespace host

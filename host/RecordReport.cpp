@@ -1,0 +1,104 @@
+#include "host/RecordReport.h"
+
+#include <cstdio>
+#include <variant>
+
+#include "host/TextFormat.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/JavaBridge.h"
+
+namespace host {
+namespace {
+
+// The entries of record from position on; a record that shrank (it was cleared) starts over.
+template <class Entry>
+std::vector<Entry> since(const std::vector<Entry>& record, size_t& position)
+{
+    if (position > record.size())
+        position = 0;
+    std::vector<Entry> entries(record.begin() + static_cast<std::ptrdiff_t>(position), record.end());
+    position = record.size();
+    return entries;
+}
+
+std::string decimal(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+std::string argument(const eng::JavaArgument& value)
+{
+    if (const auto* text = std::get_if<std::string>(&value))
+        return TextFormat::quoted(*text);
+    if (const auto* integer = std::get_if<int>(&value))
+        return std::to_string(*integer);
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(std::get<float>(value)));
+    return text;
+}
+
+std::string call(const eng::JavaCall& javaCall)
+{
+    std::string line = "java: " + javaCall.className + "." + javaCall.methodName + "(";
+    for (size_t i = 0; i < javaCall.arguments.size(); ++i)
+        line += (i == 0 ? "" : ", ") + argument(javaCall.arguments[i]);
+    return line + ")";
+}
+
+} // namespace
+
+std::vector<std::string> RecordReport::takeNew()
+{
+    std::vector<std::string> lines;
+    takeAudio(lines);
+    takeJavaCalls(lines);
+    takeMessageBoxes(lines);
+    takeLog(lines);
+    return lines;
+}
+
+std::vector<std::string> RecordReport::logLinesFrom(size_t first)
+{
+    const std::vector<std::string>& log = eng::Log::lines();
+    if (first >= log.size())
+        return {};
+    return {log.begin() + static_cast<std::ptrdiff_t>(first), log.end()};
+}
+
+void RecordReport::takeAudio(std::vector<std::string>& lines)
+{
+    const eng::Audio& audio = eng::Audio::getInstance();
+    for (const std::string& file : since(audio.getPreloadedMusic(), preloads_))
+        lines.push_back("audio: preload music " + TextFormat::quoted(file));
+    for (const eng::MusicPlay& play : since(audio.getPlayedMusic(), music_))
+        lines.push_back("audio: play music " + TextFormat::quoted(play.fileName) + (play.loop ? ", looping" : ", once") +
+                        ", volume " + decimal(play.volume));
+    for (const eng::EffectPlay& play : since(audio.getPlayedEffects(), effects_))
+        lines.push_back("audio: play effect " + TextFormat::quoted(play.fileName) + (play.loop ? ", looping" : "") +
+                        ", gain " + decimal(play.gain) + ", volume " + decimal(play.volume));
+}
+
+void RecordReport::takeJavaCalls(std::vector<std::string>& lines)
+{
+    for (const eng::JavaCall& javaCall : since(eng::JavaBridge::getCalls(), javaCalls_))
+        lines.push_back(call(javaCall));
+}
+
+void RecordReport::takeMessageBoxes(std::vector<std::string>& lines)
+{
+    for (const eng::MessageBoxRecord& box : since(eng::Device::getMessageBoxes(), messageBoxes_))
+        lines.push_back("message box: " + TextFormat::quoted(box.title) + " " + TextFormat::quoted(box.message));
+}
+
+void RecordReport::takeLog(std::vector<std::string>& lines)
+{
+    for (const std::string& line : since(eng::Log::lines(), logLines_))
+        lines.push_back("log: " + line);
+}
+
+} // namespace host

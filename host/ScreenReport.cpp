@@ -1,0 +1,99 @@
+#include "host/ScreenReport.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "host/ScreenScan.h"
+#include "host/TextFormat.h"
+
+#include "engine/core/Director.h"
+#include "engine/platform/Audio.h"
+#include "engine/scene/Scene.h"
+
+namespace host {
+namespace {
+
+std::string opacityNote(uint8_t opacity)
+{
+    return opacity == 255 ? "" : ", opacity " + std::to_string(opacity);
+}
+
+void writeHeader(std::ostream& out, const ScreenScan& scan)
+{
+    const eng::Director& director = eng::Director::getInstance();
+    out << "screen: " << (scan.getScreenClassName().empty() ? "(none)" : scan.getScreenClassName()) << '\n';
+    char clock[96];
+    std::snprintf(clock, sizeof clock, "clock: %.3f s, frame %lu\n", director.getTotalTime(), director.getFrameIndex());
+    out << clock;
+    if (director.isInTransition()) {
+        const eng::Color3B& color = director.getTransitionColor();
+        const eng::Scene* outgoing = director.getOutgoingScene();
+        const std::string from = outgoing != nullptr && !outgoing->getChildren().empty()
+                                     ? ScreenScan::className(*outgoing->getChildren().front())
+                                     : "(none)";
+        out << "fade: from " << from << ", cover " << int{director.getTransitionCoverOpacity()}
+            << " of 255, colour (" << int{color.r} << ", " << int{color.g} << ", " << int{color.b} << ")\n";
+    }
+    if (!director.isAnimating())
+        out << "frame loop: stopped\n";
+}
+
+void writeLayers(std::ostream& out, const ScreenScan& scan)
+{
+    if (scan.getLayers().empty())
+        return;
+    out << "layers:\n";
+    for (const ScreenScan::Layer& layer : scan.getLayers())
+        out << "  " << layer.path << "  " << layer.className << '\n';
+}
+
+void writeWidgets(std::ostream& out, const ScreenScan& scan)
+{
+    if (scan.getWidgets().empty()) {
+        out << "widgets: none takes a tap\n";
+        return;
+    }
+    out << "widgets:\n";
+    for (const ScreenScan::Widget& widget : scan.getWidgets())
+        out << "  " << widget.path << "  " << widget.kind << " at " << TextFormat::point(widget.centre)
+            << opacityNote(widget.opacity) << '\n';
+}
+
+void writeTexts(std::ostream& out, const ScreenScan& scan)
+{
+    if (scan.getTexts().empty())
+        return;
+    out << "texts:\n";
+    for (const ScreenScan::Text& text : scan.getTexts())
+        out << "  " << text.path << "  " << text.kind << " "
+            << TextFormat::quoted(text.text) << opacityNote(text.opacity) << '\n';
+}
+
+void writeMusic(std::ostream& out)
+{
+    const eng::Audio& audio = eng::Audio::getInstance();
+    if (audio.getBackgroundMusicFileName().empty())
+        return;
+    const char* state = audio.isBackgroundMusicPaused()    ? "paused"
+                        : audio.isBackgroundMusicPlaying() ? "playing"
+                                                           : "stopped";
+    char volume[32];
+    std::snprintf(volume, sizeof volume, "%.2f", static_cast<double>(audio.getBackgroundMusicVolume()));
+    out << "music: " << TextFormat::quoted(audio.getBackgroundMusicFileName()) << ", " << state
+        << (audio.isBackgroundMusicLooping() ? ", looping" : "") << ", volume " << volume << '\n';
+}
+
+} // namespace
+
+std::string ScreenReport::render(const ScreenScan& scan)
+{
+    std::ostringstream out;
+    writeHeader(out, scan);
+    writeLayers(out, scan);
+    writeWidgets(out, scan);
+    writeTexts(out, scan);
+    writeMusic(out);
+    return out.str();
+}
+
+} // namespace host

@@ -1,0 +1,162 @@
+#include "host/ScreenScan.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/core/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VideoPlayer.h"
+#include "engine/ui/Widget.h"
+
+namespace host {
+namespace {
+
+const char* kindOf(const eng::ui::Widget& widget)
+{
+    if (dynamic_cast<const eng::ui::EditBox*>(&widget) != nullptr)
+        return "edit box";
+    if (dynamic_cast<const eng::ui::Button*>(&widget) != nullptr)
+        return "button";
+    if (dynamic_cast<const eng::ui::Slider*>(&widget) != nullptr)
+        return "slider";
+    if (dynamic_cast<const eng::ui::Text*>(&widget) != nullptr)
+        return "text";
+    if (dynamic_cast<const eng::ui::ImageView*>(&widget) != nullptr)
+        return "image";
+    if (dynamic_cast<const eng::ui::VideoPlayer*>(&widget) != nullptr)
+        return "video";
+    if (dynamic_cast<const eng::ui::Layout*>(&widget) != nullptr)
+        return "panel";
+    return "widget";
+}
+
+std::vector<std::string> splitPath(const std::string& path)
+{
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (true) {
+        const size_t slash = path.find('/', start);
+        names.push_back(path.substr(start, slash - start));
+        if (slash == std::string::npos)
+            return names;
+        start = slash + 1;
+    }
+}
+
+bool endsWith(const std::vector<std::string>& names, const std::vector<std::string>& suffix)
+{
+    if (suffix.size() > names.size())
+        return false;
+    return std::equal(suffix.rbegin(), suffix.rend(), names.rbegin());
+}
+
+} // namespace
+
+ScreenScan ScreenScan::ofRunningScene()
+{
+    return ScreenScan(eng::Director::getInstance().getRunningScene());
+}
+
+ScreenScan::ScreenScan(eng::Scene* scene)
+{
+    if (scene == nullptr)
+        return;
+    if (!scene->getChildren().empty()) {
+        screen_ = scene->getChildren().front();
+        screenClassName_ = className(*screen_);
+    }
+    scan(*scene, "");
+}
+
+std::vector<ScreenScan::Widget> ScreenScan::findWidgets(const std::string& path) const
+{
+    const std::vector<std::string> wanted = splitPath(path);
+    std::vector<Widget> found;
+    for (const Widget& widget : widgets_) {
+        if (endsWith(splitPath(widget.path), wanted))
+            found.push_back(widget);
+    }
+    return found;
+}
+
+bool ScreenScan::isOnCanvas(const eng::Vec2& point)
+{
+    return point.x >= 0.0f && point.x <= eng::Director::DESIGN_WIDTH && point.y >= 0.0f &&
+           point.y <= eng::Director::DESIGN_HEIGHT;
+}
+
+std::string ScreenScan::className(const eng::Node& node)
+{
+    const char* mangled = typeid(node).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+    return status == 0 && demangled ? demangled.get() : mangled;
+}
+
+// Parents before children; a hidden node hides everything below it. An unnamed node shows under a
+// last name that no tap by name can match, and leaves its children's paths as they are.
+void ScreenScan::scan(eng::Node& node, const std::string& parentPath)
+{
+    if (!node.isVisible())
+        return;
+    const std::string& name = node.getName().empty() ? std::string(UNNAMED) : node.getName();
+    const std::string shownPath = parentPath.empty() ? name : parentPath + "/" + name;
+    addLayer(node, shownPath);
+    addWidget(node, shownPath);
+    addText(node, shownPath);
+    const std::string& childrenPath = node.getName().empty() ? parentPath : shownPath;
+    for (eng::Node* child : node.getChildren())
+        scan(*child, childrenPath);
+}
+
+void ScreenScan::addWidget(const eng::Node& node, const std::string& path)
+{
+    const auto* widget = dynamic_cast<const eng::ui::Widget*>(&node);
+    if (widget == nullptr || !widget->isTouchable())
+        return;
+    const eng::Size& size = widget->getContentSize();
+    const eng::Vec2 centre = widget->convertToWorldSpace({size.width / 2.0f, size.height / 2.0f});
+    if (!isOnCanvas(centre))
+        return;
+    widgets_.push_back({path, kindOf(*widget), centre, widget->getDisplayedOpacity()});
+}
+
+void ScreenScan::addText(eng::Node& node, const std::string& path)
+{
+    const uint8_t opacity = node.getDisplayedOpacity();
+    if (const auto* text = dynamic_cast<const eng::ui::Text*>(&node); text != nullptr && !text->getString().empty())
+        texts_.push_back({path, "text", text->getString(), opacity});
+    if (const auto* button = dynamic_cast<const eng::ui::Button*>(&node);
+        button != nullptr && !button->getTitleText().empty())
+        texts_.push_back({path, "button", button->getTitleText(), opacity});
+    auto* box = dynamic_cast<eng::ui::EditBox*>(&node);
+    if (box == nullptr)
+        return;
+    if (box->isEditing() && editingBox_ == nullptr)
+        editingBox_ = box;
+    if (box->isEditing() || !box->getText().empty())
+        texts_.push_back({path, box->isEditing() ? "edit box, editing" : "edit box", box->getText(), opacity});
+}
+
+void ScreenScan::addLayer(const eng::Node& node, const std::string& path)
+{
+    if (&node == screen_ || dynamic_cast<const eng::Layer*>(&node) == nullptr)
+        return;
+    std::string name = className(node);
+    if (name.starts_with("eng::"))
+        return;
+    layers_.push_back({path, std::move(name)});
+}
+
+} // namespace host

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Vec2.h"
+
+namespace eng {
+class Node;
+class Scene;
+namespace ui {
+class EditBox;
+}
+} // namespace eng
+
+namespace host {
+
+// What a scene shows a player, gathered once from its visible nodes in drawing order: the screen
+// layer, the game's own layers over it, the widgets that take a tap and the texts. A node's path is
+// the names of its named ancestors and its own joined by '/'. Made, read and dropped within one
+// command: it keeps no references.
+class ScreenScan {
+public:
+    // A visible, touch-enabled, enabled widget whose centre lies on the canvas.
+    struct Widget {
+        std::string path;
+        std::string kind;  // "button", "image", "text", "slider", "panel", "edit box", "video" or "widget"
+        eng::Vec2 centre;  // canvas points
+        uint8_t opacity = 255;  // as displayed, through the cascade
+    };
+    // A visible text, button title or edit box that is not empty.
+    struct Text {
+        std::string path;
+        std::string kind;  // "text", "button", "edit box" or "edit box, editing"
+        std::string text;
+        uint8_t opacity = 255;
+    };
+    // A visible layer of a class outside the engine: a view, a dialog or an overlay of the game.
+    struct Layer {
+        std::string path;
+        std::string className;
+    };
+
+    // The last name of a widget that has none; it holds a space, so no tap by name matches it.
+    static constexpr const char* UNNAMED = "(no name)";
+
+    // Of the director's running scene; empty when none runs.
+    static ScreenScan ofRunningScene();
+    explicit ScreenScan(eng::Scene* scene);
+
+    // The demangled class of the scene's first child; empty without a scene or a child.
+    const std::string& getScreenClassName() const { return screenClassName_; }
+    const std::vector<Widget>& getWidgets() const { return widgets_; }
+    const std::vector<Text>& getTexts() const { return texts_; }
+    const std::vector<Layer>& getLayers() const { return layers_; }
+    // The widgets whose path ends with the names of path ("Yes" or "frame/Yes"), in drawing order.
+    std::vector<Widget> findWidgets(const std::string& path) const;
+    // The first visible edit box with the keyboard open, or null.
+    eng::ui::EditBox* getEditingBox() const { return editingBox_; }
+
+    // Whether the point lies on the 640 x 1136 design canvas, edges included.
+    static bool isOnCanvas(const eng::Vec2& point);
+    // The node's dynamic class, demangled: "eng::ui::Button", "TitleScene".
+    static std::string className(const eng::Node& node);
+
+private:
+    void scan(eng::Node& node, const std::string& parentPath);
+    void addWidget(const eng::Node& node, const std::string& path);
+    void addText(eng::Node& node, const std::string& path);
+    void addLayer(const eng::Node& node, const std::string& path);
+
+    const eng::Node* screen_ = nullptr;
+    std::string screenClassName_;
+    std::vector<Widget> widgets_;
+    std::vector<Text> texts_;
+    std::vector<Layer> layers_;
+    eng::ui::EditBox* editingBox_ = nullptr;
+};
+
+} // namespace host

@@ -1,0 +1,51 @@
+#include "host/TextFormat.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace host {
+
+std::string TextFormat::number(double value)
+{
+    const double tenths = std::round(value * 10.0) / 10.0;
+    char text[64];
+    if (tenths == std::trunc(tenths))
+        std::snprintf(text, sizeof text, "%.0f", tenths == 0.0 ? 0.0 : tenths);
+    else
+        std::snprintf(text, sizeof text, "%.1f", tenths);
+    return text;
+}
+
+std::string TextFormat::point(const eng::Vec2& point)
+{
+    return "(" + number(point.x) + ", " + number(point.y) + ")";
+}
+
+std::string TextFormat::quoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+} // namespace host

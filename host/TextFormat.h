@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Vec2.h"
+
+namespace host {
+
+// How the host writes numbers, points and strings in what it prints, so that every report reads alike.
+class TextFormat {
+public:
+    // At most one decimal, none when it is zero: "320", "368.5".
+    static std::string number(double value);
+    // "(320, 568)".
+    static std::string point(const eng::Vec2& point);
+    // In double quotes, with quotes, backslashes and line breaks escaped so that it stays on one line.
+    static std::string quoted(const std::string& text);
+};
+
+} // namespace host

@@ -1,0 +1,292 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/Command.h"
+#include "host/CommandRunner.h"
+
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/Sequence.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/JavaBridge.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/Scale9Sprite.h"
+#include "tests/support/WidgetSceneTest.h"
+
+namespace host {
+namespace {
+
+using Type = eng::ui::Widget::TouchEventType;
+using Events = std::vector<Type>;
+
+// Stands in for the game's delegate: records the lifecycle hooks and, like the game, stops the frame
+// loop in the background.
+class RecordingApplication : public eng::Application {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override
+    {
+        calls.push_back("background");
+        eng::Director::getInstance().stopAnimation();
+    }
+    void applicationWillEnterForeground() override
+    {
+        calls.push_back("foreground");
+        eng::Director::getInstance().startAnimation();
+    }
+
+    std::vector<std::string> calls;
+};
+
+// A screen with a button "Yes" and the same name "ok" in two panels, "left" and "right".
+class CommandRunnerTest : public eng::test::WidgetSceneTest {
+protected:
+    void SetUp() override
+    {
+        WidgetSceneTest::SetUp();
+        addButton(screen(), "Yes", {200, 300}, yes);
+        addButton(addPanel(screen(), "left", {0, 600}, {320, 200}), "ok", {160, 100}, leftOk);
+        addButton(addPanel(screen(), "right", {320, 600}, {320, 200}), "ok", {160, 100}, rightOk);
+    }
+
+    CommandRunner::Result run(const std::string& line) { return runner.run(Command::parse(line)); }
+    static unsigned long frame() { return eng::Director::getInstance().getFrameIndex(); }
+
+    CommandRunner runner;
+    Events yes;
+    Events leftOk;
+    Events rightOk;
+};
+
+TEST_F(CommandRunnerTest, TapByNamePressesAndReleasesAtTheCentreOneFrameApart)
+{
+    std::vector<unsigned long> frames;
+    screen()->getChildByName<eng::ui::Button*>("Yes")->addTouchEventListener(
+        [&](eng::Ref*, Type type) {
+            yes.push_back(type);
+            frames.push_back(frame());
+        });
+
+    const CommandRunner::Result result = run("tap Yes");
+
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(yes, (Events{Type::BEGAN, Type::ENDED}));
+    EXPECT_EQ(frames, (std::vector<unsigned long>{1, 2}));
+    EXPECT_EQ(frame(), 2u);
+    EXPECT_EQ(eng::Director::getInstance().getEventDispatcher().getCurrentTouch(), nullptr);
+    EXPECT_NE(result.output.find("screen: eng::Layer"), std::string::npos) << result.output;
+}
+
+TEST_F(CommandRunnerTest, APathResolvesANameThatAloneIsAmbiguous)
+{
+    const CommandRunner::Result ambiguous = run("tap ok");
+
+    EXPECT_FALSE(ambiguous.ok);
+    EXPECT_EQ(ambiguous.error, "2 visible, touch-enabled widgets are named \"ok\"; name one by more of its path:\n"
+                               "  left/ok  button at (160, 700)\n"
+                               "  right/ok  button at (480, 700)");
+    EXPECT_TRUE(leftOk.empty());
+    EXPECT_TRUE(rightOk.empty());
+    EXPECT_EQ(frame(), 0u) << "a command that fails runs no frame";
+
+    ASSERT_TRUE(run("tap right/ok").ok);
+    EXPECT_EQ(rightOk, (Events{Type::BEGAN, Type::ENDED}));
+    EXPECT_TRUE(leftOk.empty());
+}
+
+TEST_F(CommandRunnerTest, AWidgetThatCannotBeTappedIsAnErrorListingTheCandidates)
+{
+    addButton(screen(), "hidden", {100, 100}, yes)->setVisible(false);
+    addButton(addPanel(screen(), "closed", {0, 0}, {100, 100}), "inside", {50, 50}, yes)->getParent()->setVisible(false);
+    addButton(screen(), "off", {100, 100}, yes)->setTouchEnabled(false);
+    addButton(screen(), "disabled", {100, 100}, yes)->setEnabled(false);
+    addButton(screen(), "offstage", {-320, 100}, yes);
+    const char* names[] = {"missing", "hidden", "inside", "closed/inside", "off", "disabled", "offstage", "Ye",
+                           "left/Yes", "right/left/ok"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        const CommandRunner::Result result = run(std::string("tap ") + name);
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, "no visible, touch-enabled widget is named \"" + std::string(name) +
+                                    "\"; the widgets that take a tap:\n"
+                                    "  Yes  button at (200, 300)\n"
+                                    "  left/ok  button at (160, 700)\n"
+                                    "  right/ok  button at (480, 700)");
+    }
+    EXPECT_TRUE(yes.empty());
+    EXPECT_EQ(frame(), 0u);
+}
+
+TEST_F(CommandRunnerTest, TapAtAPointReachesTheWidgetThere)
+{
+    ASSERT_TRUE(run("tap 480 700").ok);
+    ASSERT_TRUE(run("tap 600 1000").ok) << "a tap on nothing is still a tap";
+
+    EXPECT_EQ(rightOk, (Events{Type::BEGAN, Type::ENDED}));
+    EXPECT_EQ(frame(), 4u);
+    const CommandRunner::Result offCanvas = run("tap 641 10");
+    EXPECT_FALSE(offCanvas.ok);
+    EXPECT_EQ(offCanvas.error, "the point (641, 10) is off the 640 x 1136 canvas");
+}
+
+TEST_F(CommandRunnerTest, PressMoveAndReleaseMakeADragThatLeavesTheWidget)
+{
+    ASSERT_TRUE(run("press 200 300").ok);
+    EXPECT_FALSE(run("press 200 300").ok) << "one finger at a time";
+    ASSERT_TRUE(run("move 230 310").ok);
+    ASSERT_TRUE(run("move 500 300").ok);
+    ASSERT_TRUE(run("release 500 300").ok);
+
+    EXPECT_EQ(yes, (Events{Type::BEGAN, Type::MOVED, Type::MOVED, Type::CANCELED}));
+    EXPECT_EQ(frame(), 4u);
+    const CommandRunner::Result move = run("move 1 1");
+    EXPECT_FALSE(move.ok);
+    EXPECT_EQ(move.error, "no finger is down; press first");
+    EXPECT_FALSE(run("release 1 1").ok);
+    EXPECT_EQ(frame(), 4u);
+}
+
+TEST_F(CommandRunnerTest, WaitAdvancesTheClockByWholeFramesOfASixtiethOfASecond)
+{
+    std::vector<unsigned long> fired;
+    screen()->runAction(eng::Sequence::create({eng::DelayTime::create(0.5f),
+                                               eng::CallFunc::create([&] { fired.push_back(frame()); })}));
+    struct Step {
+        const char* line;
+        unsigned long frames;  // in all, after the step
+    };
+    const Step steps[] = {{"wait 0.45", 27}, {"wait 0", 27}, {"wait 0.05", 30}, {"wait 1.25", 105}, {"wait 0.004", 105},
+                          {"wait 0.009", 106}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.line);
+        ASSERT_TRUE(run(step.line).ok);
+        EXPECT_EQ(frame(), step.frames);
+        EXPECT_NEAR(eng::Director::getInstance().getTotalTime(), step.frames / 60.0, 1e-6);
+        if (step.frames == 27) {
+            EXPECT_TRUE(fired.empty());
+        }
+    }
+    EXPECT_EQ(fired, (std::vector<unsigned long>{30}));
+}
+
+TEST_F(CommandRunnerTest, TheRecordsShowOnlyWhatIsNewSinceTheLastCommand)
+{
+    eng::Audio::getInstance().preloadBackgroundMusic("bgm_title.mp3");
+    eng::log("started");
+    screen()->getChildByName<eng::ui::Button*>("Yes")->addTouchEventListener([](eng::Ref*, Type type) {
+        if (type != Type::ENDED)
+            return;
+        eng::Audio::getInstance().playBackgroundMusic("bgm_game.mp3", true);
+        eng::Audio::getInstance().playEffect("yes.mp3", false, 1.0f, 0.0f, 0.5f);
+        eng::JavaMethodInfo method;
+        if (eng::JavaBridge::getStaticMethodInfo(method, "org/example/AppActivity", "push", "(Ljava/lang/String;II)V"))
+            eng::JavaBridge::callStaticVoidMethod(method, {std::string("Look \"up\""), 8, 1});
+        eng::Device::showMessageBox("No network.", "Notice");
+        eng::log("Yes tapped");
+    });
+
+    const std::string start = runner.report();
+    EXPECT_NE(start.find("since the last command:\n"
+                         "  audio: preload music \"bgm_title.mp3\"\n"
+                         "  log: started\n"),
+              std::string::npos)
+        << start;
+
+    const CommandRunner::Result tap = run("tap Yes");
+    ASSERT_TRUE(tap.ok);
+    EXPECT_NE(tap.output.find("since the last command:\n"
+                              "  audio: play music \"bgm_game.mp3\", looping, volume 1.00\n"
+                              "  audio: play effect \"yes.mp3\", gain 0.50, volume 1.00\n"
+                              "  java: org/example/AppActivity.push(\"Look \\\"up\\\"\", 8, 1)\n"
+                              "  message box: \"Notice\" \"No network.\"\n"
+                              "  log: Yes tapped\n"),
+              std::string::npos)
+        << tap.output;
+    EXPECT_EQ(tap.output.find("bgm_title.mp3"), std::string::npos) << "the preload was shown at the start";
+    EXPECT_NE(tap.output.find("music: \"bgm_game.mp3\", playing, looping, volume 1.00\n"), std::string::npos);
+
+    const CommandRunner::Result look = run("look");
+    ASSERT_TRUE(look.ok);
+    EXPECT_NE(look.output.find("since the last command: nothing asked\n"), std::string::npos) << look.output;
+    EXPECT_EQ(look.output.find("yes.mp3"), std::string::npos);
+}
+
+TEST_F(CommandRunnerTest, LogPrintsTheLinesOfTheLastCommandThatRanTheGame)
+{
+    screen()->getChildByName<eng::ui::Button*>("Yes")->addTouchEventListener([](eng::Ref*, Type type) {
+        eng::log("Yes %d", static_cast<int>(type));
+    });
+    eng::log("before");
+    ASSERT_TRUE(run("tap Yes").ok);
+
+    EXPECT_EQ(run("log").output, "log: Yes 0\nlog: Yes 2\n");
+    ASSERT_TRUE(run("look").ok);
+    EXPECT_FALSE(run("tap nothing").ok);
+    EXPECT_EQ(run("log").output, "log: Yes 0\nlog: Yes 2\n") << "reading and failing leave the mark";
+    ASSERT_TRUE(run("wait 0.1").ok);
+    EXPECT_EQ(run("log").output, "log: no lines since the last command\n");
+}
+
+TEST_F(CommandRunnerTest, TypeWritesIntoTheEditBoxBeingEdited)
+{
+    eng::ui::EditBox* box = eng::ui::EditBox::create({300, 60}, eng::ui::Scale9Sprite::create("white.png"));
+    box->setName("note");
+    box->setPosition(320, 1000);
+    screen()->addChild(box);
+    const CommandRunner::Result early = run("type hello");
+    EXPECT_FALSE(early.ok);
+    EXPECT_EQ(early.error, "no edit box is being edited; tap one first");
+
+    ASSERT_TRUE(run("tap note").ok);
+    const CommandRunner::Result typed = run("type see you  at 5");
+
+    ASSERT_TRUE(typed.ok) << typed.error;
+    EXPECT_EQ(box->getText(), "see you  at 5");
+    EXPECT_NE(typed.output.find("  note  edit box, editing \"see you  at 5\"\n"), std::string::npos) << typed.output;
+}
+
+TEST_F(CommandRunnerTest, BackgroundAndForegroundGoThroughTheApplication)
+{
+    const CommandRunner::Result none = run("background");
+    EXPECT_FALSE(none.ok);
+    EXPECT_EQ(none.error, "no application is running");
+
+    RecordingApplication application;
+    EXPECT_FALSE(run("foreground").ok) << "not in the background yet";
+    const CommandRunner::Result background = run("background");
+    ASSERT_TRUE(background.ok);
+    EXPECT_TRUE(runner.isInBackground());
+    EXPECT_NE(background.output.find("frame loop: stopped\n"), std::string::npos) << background.output;
+    EXPECT_FALSE(run("background").ok);
+    const CommandRunner::Result tap = run("tap Yes");
+    EXPECT_FALSE(tap.ok);
+    EXPECT_EQ(tap.error, "the app is in the background; bring it back with foreground first");
+    ASSERT_TRUE(run("wait 1").ok);
+    EXPECT_EQ(frame(), 0u) << "no frame runs while the loop is stopped";
+
+    ASSERT_TRUE(run("foreground").ok);
+    ASSERT_TRUE(run("tap Yes").ok);
+    EXPECT_EQ(application.calls, (std::vector<std::string>{"background", "foreground"}));
+    EXPECT_EQ(yes, (Events{Type::BEGAN, Type::ENDED}));
+}
+
+TEST_F(CommandRunnerTest, QuitEndsWithoutRunningAFrame)
+{
+    const CommandRunner::Result quit = run("quit");
+    EXPECT_TRUE(quit.ok);
+    EXPECT_TRUE(quit.quit);
+    EXPECT_EQ(frame(), 0u);
+}
+
+} // namespace
+} // namespace host

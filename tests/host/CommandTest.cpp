@@ -1,0 +1,99 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "host/Command.h"
+
+namespace host {
+namespace {
+
+using Kind = Command::Kind;
+
+TEST(Command, ParsesEachCommandOfTheLanguage)
+{
+    struct Case {
+        const char* line;
+        Kind kind;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"tap fade", Kind::TAP_WIDGET, "tap fade"},
+        {"tap frame/Yes", Kind::TAP_WIDGET, "tap frame/Yes"},
+        {"tap 3", Kind::TAP_WIDGET, "tap 3"},
+        {"tap 320 568", Kind::TAP_POINT, "tap 320 568"},
+        {"press 10.5 20", Kind::PRESS, "press 10.5 20"},
+        {"move 11 21", Kind::MOVE, "move 11 21"},
+        {"release 12 22", Kind::RELEASE, "release 12 22"},
+        {"wait 0.25", Kind::WAIT, "wait 0.25"},
+        {"look", Kind::LOOK, "look"},
+        {"log", Kind::LOG, "log"},
+        {"background", Kind::BACKGROUND, "background"},
+        {"foreground", Kind::FOREGROUND, "foreground"},
+        {"type hello", Kind::TYPE, "type hello"},
+        {"quit", Kind::QUIT, "quit"},
+        {"  \twait 2   # the intro\r", Kind::WAIT, "wait 2"},
+        {"", Kind::NOTHING, ""},
+        {"   \t", Kind::NOTHING, ""},
+        {"# a comment: tap fade", Kind::NOTHING, ""},
+        {"   # an indented comment", Kind::NOTHING, ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.line);
+        const Command command = Command::parse(test.line);
+        EXPECT_EQ(command.kind, test.kind) << command.error;
+        EXPECT_EQ(command.text, test.text);
+    }
+}
+
+TEST(Command, KeepsTheArgumentsOfEachKind)
+{
+    EXPECT_EQ(Command::parse("tap frame/Yes").path, "frame/Yes");
+    EXPECT_EQ(Command::parse("tap 3").path, "3");
+    EXPECT_EQ(Command::parse("tap 320 568.5").point, (eng::Vec2{320, 568.5f}));
+    EXPECT_EQ(Command::parse("release -1 2e2").point, (eng::Vec2{-1, 200}));
+    EXPECT_DOUBLE_EQ(Command::parse("wait 1.25").seconds, 1.25);
+    EXPECT_DOUBLE_EQ(Command::parse("wait 0").seconds, 0.0);
+    // Inner spaces stay; a '#' inside a word is text, one that starts a word begins the comment.
+    EXPECT_EQ(Command::parse("type  see  you at 5#3   # the note").typed, "see  you at 5#3");
+}
+
+TEST(Command, RejectsWhatIsNotACommandWithTheReason)
+{
+    struct Case {
+        const char* line;
+        const char* reason;  // a part of the error
+    };
+    const Case cases[] = {
+        {"jump", "unknown command \"jump\""},
+        {"Tap fade", "unknown command \"Tap\""},
+        {"tap", "expected tap NAME, tap A/B/C or tap X Y"},
+        {"tap a b c", "expected tap NAME, tap A/B/C or tap X Y"},
+        {"tap 320 high", "expected tap NAME, tap A/B/C or tap X Y"},
+        {"tap /frame", "names joined by '/'"},
+        {"tap frame/", "names joined by '/'"},
+        {"tap frame//Yes", "names joined by '/'"},
+        {"press 1", "expected press X Y"},
+        {"move 1 y", "expected move X Y"},
+        {"release", "expected release X Y"},
+        {"wait", "expected wait S"},
+        {"wait soon", "expected wait S"},
+        {"wait -1", "expected wait S"},
+        {"wait nan", "expected wait S"},
+        {"wait inf", "expected wait S"},
+        {"wait 1 2", "expected wait S"},
+        {"wait 3600.5", "at most 3600 seconds"},
+        {"type", "expected type TEXT"},
+        {"type   # only a comment", "expected type TEXT"},
+        {"look now", "look takes no arguments"},
+        {"quit 0", "quit takes no arguments"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.line);
+        const Command command = Command::parse(test.line);
+        EXPECT_EQ(command.kind, Kind::INVALID);
+        EXPECT_NE(command.error.find(test.reason), std::string::npos) << command.error;
+    }
+}
+
+} // namespace
+} // namespace host

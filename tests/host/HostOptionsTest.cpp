@@ -1,0 +1,137 @@
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/HostEnvironment.h"
+#include "host/HostOptions.h"
+
+namespace host {
+namespace {
+
+HostEnvironment environment(const std::map<std::string, std::string>& variables)
+{
+    return HostEnvironment([variables](const char* name) -> const char* {
+        const auto found = variables.find(name);
+        return found == variables.end() ? nullptr : found->second.c_str();
+    });
+}
+
+struct Parsed {
+    std::optional<int> status;
+    HostOptions options;
+    std::string out;
+    std::string err;
+};
+
+Parsed parse(std::vector<const char*> args, const HostEnvironment& env = environment({{"HOME", "/home/ann"}}))
+{
+    args.insert(args.begin(), "kelvanor");
+    Parsed parsed;
+    std::ostringstream out;
+    std::ostringstream err;
+    parsed.status = HostOptions::parse(static_cast<int>(args.size()), args.data(), env, parsed.options, out, err);
+    parsed.out = out.str();
+    parsed.err = err.str();
+    return parsed;
+}
+
+TEST(HostEnvironment, TheSaveFolderIsTheUsersDataFolder)
+{
+    EXPECT_EQ(environment({{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/ann"}}).saveFolder(), "/data/kelvanor");
+    EXPECT_EQ(environment({{"HOME", "/home/ann"}}).saveFolder(), "/home/ann/.local/share/kelvanor");
+    // A relative or empty XDG_DATA_HOME is not a data folder.
+    EXPECT_EQ(environment({{"XDG_DATA_HOME", "data"}, {"HOME", "/home/ann"}}).saveFolder(),
+              "/home/ann/.local/share/kelvanor");
+    EXPECT_EQ(environment({{"XDG_DATA_HOME", ""}, {"HOME", "/home/ann"}}).saveFolder(),
+              "/home/ann/.local/share/kelvanor");
+}
+
+TEST(HostEnvironment, TheLanguageComesFromTheFirstLocaleVariableThatIsSet)
+{
+    struct Case {
+        std::map<std::string, std::string> variables;
+        const char* code;
+    };
+    const Case cases[] = {
+        {{{"LC_ALL", "ja_JP.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "ja"},
+        {{{"LC_MESSAGES", "ko_KR.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "ko"},
+        {{{"LC_ALL", ""}, {"LANG", "fr_FR"}}, "fr"},
+        {{{"LANG", "pt-BR"}}, "pt"},
+        {{{"LANG", "C.UTF-8"}}, "en"},
+        {{{"LANG", "POSIX"}}, "en"},
+        {{}, "en"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.code);
+        EXPECT_EQ(environment(test.variables).languageCode(), test.code);
+    }
+}
+
+TEST(HostEnvironment, LanguageCodesMapOntoTheEnginesLanguages)
+{
+    using Language = eng::LanguageType;
+    const std::pair<const char*, Language> cases[] = {
+        {"ja", Language::JAPANESE}, {"en", Language::ENGLISH}, {"ko", Language::KOREAN},
+        {"zh", Language::CHINESE},  {"fr", Language::FRENCH},  {"de", Language::GERMAN},
+        {"es", Language::SPANISH},  {"pt", Language::OTHER},   {"", Language::OTHER},
+        {"JA", Language::JAPANESE}, {"ko_KR.UTF-8", Language::KOREAN},
+    };
+    for (const auto& [code, language] : cases) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(HostEnvironment::languageType(code), language);
+    }
+}
+
+TEST(HostOptions, DefaultsComeFromTheEnvironmentAndThePackagedResources)
+{
+    const Parsed parsed = parse({}, environment({{"HOME", "/home/ann"}, {"LANG", "ja_JP.UTF-8"}}));
+
+    EXPECT_EQ(parsed.status, std::nullopt) << parsed.err;
+    EXPECT_EQ(parsed.options.scriptFile, "");
+    EXPECT_EQ(parsed.options.resourceFolder, HostEnvironment::packagedResourceFolder());
+    EXPECT_FALSE(parsed.options.resourceFolder.empty());
+    EXPECT_EQ(parsed.options.saveFolder, "/home/ann/.local/share/kelvanor");
+    EXPECT_EQ(parsed.options.language, "ja");
+}
+
+TEST(HostOptions, OptionsReplaceTheDefaults)
+{
+    const std::string folder = ::testing::TempDir();
+    const Parsed parsed = parse({"--resources", folder.c_str(), "--save", "/tmp/kelvanor-save", "--language", "ko",
+                                 "--script", KELVANOR_SOURCE_DIR "/tests/play/title_fade.txt"});
+
+    EXPECT_EQ(parsed.status, std::nullopt) << parsed.err;
+    EXPECT_EQ(parsed.options.resourceFolder, folder);
+    EXPECT_EQ(parsed.options.saveFolder, "/tmp/kelvanor-save");
+    EXPECT_EQ(parsed.options.language, "ko");
+    EXPECT_EQ(parsed.options.scriptFile, KELVANOR_SOURCE_DIR "/tests/play/title_fade.txt");
+}
+
+TEST(HostOptions, HelpEndsWithSuccessAndABadCommandLineWithTheReason)
+{
+    const Parsed help = parse({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--script", "--resources", "--save", "--language", "tap NAME"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+
+    const std::vector<std::vector<const char*>> bad = {
+        {"--bogus"},
+        {"--script", "/no/such/script.txt"},
+        {"--resources", "/no/such/folder"},
+        {"--language"},
+        {"extra"},
+    };
+    for (const std::vector<const char*>& args : bad) {
+        SCOPED_TRACE(args.front());
+        const Parsed parsed = parse(args);
+        ASSERT_TRUE(parsed.status.has_value());
+        EXPECT_NE(*parsed.status, 0);
+        EXPECT_NE(parsed.err, "");
+    }
+}
+
+} // namespace
+} // namespace host
