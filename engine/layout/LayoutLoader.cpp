@@ -28,6 +28,14 @@ struct Fault {
     std::string message;
 };
 
+// The string under key; fallback when there is none or it is of another type, which the property
+// checks report later.
+std::string stringOr(const Json& description, const char* key, const std::string& fallback)
+{
+    const auto value = description.find(key);
+    return value != description.end() && value->is_string() ? value->get<std::string>() : fallback;
+}
+
 // Properties every kind takes, and those only some kinds take.
 const std::set<std::string>& commonProperties()
 {
@@ -72,11 +80,9 @@ public:
     {
         if (!description.is_object())
             return fail(parentPath, "a node must be a JSON object");
-        const std::string name = description.value("name", std::string{});
+        const std::string name = stringOr(description, "name", "");
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-        const std::string kindName = description.contains("kind") && description["kind"].is_string()
-                                         ? description["kind"].get<std::string>()
-                                         : std::string(description.contains("kind") ? "" : "node");
+        const std::string kindName = stringOr(description, "kind", description.contains("kind") ? "" : "node");
         auto kind = kinds().find(kindName);
         if (kind == kinds().end())
             return fail(path, "unknown kind '" + description["kind"].dump() + "'");

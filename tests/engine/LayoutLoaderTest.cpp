@@ -145,6 +145,8 @@ TEST_F(LayoutLoaderTest, BrokenLayoutsLogTheFileAndTheFaultAndYieldNull)
         {R"({ "kind": "text", "name": "t", "size": [1, 2] })", "a text is measured"},
         {R"({ "name": "r", "children": {} })", "'children' must be an array"},
         {R"([1, 2])", "a node must be a JSON object"},
+        {R"({ "children": [ { "name": 5 } ] })", "'name' must be a string"},
+        {R"({ "kind": ["text"] })", "unknown kind '[\"text\"]'"},
     };
     for (const BrokenLayout& broken : cases) {
         SCOPED_TRACE(broken.document);
