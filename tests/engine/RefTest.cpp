@@ -10,24 +10,12 @@
 #include "engine/base/Vector.h"
 #include "engine/scene/Node.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ProbeNode.h"
 
 namespace eng {
 namespace {
 
-// Counts its own destruction so tests can see exactly when the last holder let go.
-class Probe : public Node {
-public:
-    static Probe* create(int* destroyed)
-    {
-        auto* probe = new Probe();
-        probe->destroyed_ = destroyed;
-        return autoreleaseIfInitialised(probe, probe->init());
-    }
-    ~Probe() override { ++*destroyed_; }
-
-private:
-    int* destroyed_ = nullptr;
-};
+using Probe = test::ProbeNode;
 
 using RefTest = test::EngineTest;
 
