@@ -36,6 +36,12 @@ std::string stringOr(const Json& description, const char* key, const std::string
     return value != description.end() && value->is_string() ? value->get<std::string>() : fallback;
 }
 
+// Compared as a double: a whole number too large for 64 bits, or for int, would wrap when read as one.
+bool isWholeNumberIn(const Json& value, double low, double high)
+{
+    return value.is_number_integer() && value.get<double>() >= low && value.get<double>() <= high;
+}
+
 // Properties every kind takes, and those only some kinds take.
 const std::set<std::string>& commonProperties()
 {
@@ -139,7 +145,7 @@ private:
     std::optional<int> integer(const Json& description, const char* key, const std::string& path)
     {
         const Json& value = description[key];
-        if (!value.is_number_integer() || value.get<long long>() < LOW || value.get<long long>() > HIGH) {
+        if (!isWholeNumberIn(value, LOW, HIGH)) {
             fail(path, std::string("'") + key + "' must be a whole number from " + std::to_string(LOW) + " to " +
                            std::to_string(HIGH));
             return std::nullopt;
@@ -188,7 +194,7 @@ private:
         const Json& value = description[key];
         bool valid = value.is_array() && value.size() == 3;
         for (size_t i = 0; valid && i < 3; ++i)
-            valid = value[i].is_number_integer() && value[i].get<int>() >= 0 && value[i].get<int>() <= 255;
+            valid = isWholeNumberIn(value[i], 0, 255);
         if (!valid) {
             fail(path, std::string("'") + key + "' must be three whole numbers from 0 to 255");
             return std::nullopt;
