@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/Log.h"
+
 namespace eng {
 
 // A map from keys to engine objects that retains its values; iteration order is unspecified.
@@ -23,9 +25,12 @@ public:
     }
     ~Map() { clear(); }
 
-    // Replaces any value already under key.
+    // Replaces any value already under key; a null object is asserted and ignored.
     void insert(const K& key, V object)
     {
+        ENG_ASSERT(object != nullptr, "Map::insert: object is null");
+        if (object == nullptr)
+            return;
         object->retain();
         auto it = items_.find(key);
         if (it != items_.end()) {

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
+
+#include "engine/base/Log.h"
 
 namespace eng {
 
 // An ordered list of engine objects that retains what it holds and releases what leaves it, so that
-// popping the last holder of an object destroys it at once. T is a pointer to a Ref subclass.
+// popping the last holder of an object destroys it at once. T is a pointer to a Ref subclass. A null
+// object or an index out of range is asserted and ignored; a read then gives null.
 template <class T>
 class Vector {
 public:
@@ -34,11 +38,17 @@ public:
 
     void pushBack(T object)
     {
+        ENG_ASSERT(object != nullptr, "Vector::pushBack: object is null");
+        if (object == nullptr)
+            return;
         object->retain();
         items_.push_back(object);
     }
     void insert(size_t index, T object)
     {
+        ENG_ASSERT(object != nullptr && index <= items_.size(), "Vector::insert: null object or index out of range");
+        if (object == nullptr || index > items_.size())
+            return;
         object->retain();
         items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), object);
     }
@@ -53,6 +63,8 @@ public:
     }
     void erase(size_t index)
     {
+        if (!inRange(index, "Vector::erase: index out of range"))
+            return;
         T object = items_[index];
         items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
         object->release();
@@ -68,6 +80,9 @@ public:
     }
     void replace(size_t index, T object)
     {
+        ENG_ASSERT(object != nullptr, "Vector::replace: object is null");
+        if (object == nullptr || !inRange(index, "Vector::replace: index out of range"))
+            return;
         object->retain();
         std::swap(items_[index], object);
         object->release();
@@ -81,9 +96,9 @@ public:
     }
     void swap(Vector& other) noexcept { items_.swap(other.items_); }
 
-    T at(size_t index) const { return items_.at(index); }
-    T front() const { return items_.front(); }
-    T back() const { return items_.back(); }
+    T at(size_t index) const { return inRange(index, "Vector::at: index out of range") ? items_[index] : nullptr; }
+    T front() const { return at(0); }
+    T back() const { return at(items_.size() - 1); }
     size_t size() const { return items_.size(); }
     bool empty() const { return items_.empty(); }
     bool contains(T object) const { return std::find(items_.begin(), items_.end(), object) != items_.end(); }
@@ -104,6 +119,11 @@ public:
     void stableSort(Compare compare) { std::stable_sort(items_.begin(), items_.end(), compare); }
 
 private:
+    bool inRange(size_t index, const char* message) const
+    {
+        ENG_ASSERT(index < items_.size(), message);
+        return index < items_.size();
+    }
     void retainAll()
     {
         for (T object : items_)

@@ -185,6 +185,8 @@ void Director::reset()
     eventDispatcher_.removeAllListeners();
     AutoreleasePool::getInstance().drain();
     setOpenGLView(nullptr);
+    GLView::setGLContextAttrs(GLContextAttrs{});
+    transitionColor_ = Color3B{};
     animationInterval_ = DEFAULT_ANIMATION_INTERVAL;
     animating_ = true;
     frameIndex_ = 0;

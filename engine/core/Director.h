@@ -71,8 +71,8 @@ public:
     EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
 
     // Ends every scene, stops every action and update, drops the pending texture loads and the cached
-    // textures, drains the pool and restores the defaults; for tests and hosts that start over in one
-    // process.
+    // textures, drains the pool and restores the defaults, the window's and the graphics context's
+    // included; for tests and hosts that start over in one process.
     void reset();
 
 private:

@@ -30,15 +30,11 @@ void indexDrawingOrder(const Node* node, DrawingIndex& index, long& next)
         indexDrawingOrder(*child, index, next);
 }
 
-// A running node outside the children tree (a stencil, say) takes the place of its nearest indexed
-// ancestor; with none it comes last.
+// A running node outside the running scene's tree (a stencil, which has no parent) comes last.
 long drawingIndexOf(const Node* node, const DrawingIndex& index)
 {
-    for (; node != nullptr; node = node->getParent()) {
-        if (auto found = index.find(node); found != index.end())
-            return found->second;
-    }
-    return -1;
+    const auto found = index.find(node);
+    return found != index.end() ? found->second : -1;
 }
 
 bool canReceive(const TouchListener* listener)

@@ -28,6 +28,20 @@ struct Fault {
     std::string message;
 };
 
+// The string under key; fallback when there is none or it is of another type, which the property
+// checks report later.
+std::string stringOr(const Json& description, const char* key, const std::string& fallback)
+{
+    const auto value = description.find(key);
+    return value != description.end() && value->is_string() ? value->get<std::string>() : fallback;
+}
+
+// Compared as a double: a whole number too large for 64 bits, or for int, would wrap when read as one.
+bool isWholeNumberIn(const Json& value, double low, double high)
+{
+    return value.is_number_integer() && value.get<double>() >= low && value.get<double>() <= high;
+}
+
 // Properties every kind takes, and those only some kinds take.
 const std::set<std::string>& commonProperties()
 {
@@ -72,11 +86,9 @@ public:
     {
         if (!description.is_object())
             return fail(parentPath, "a node must be a JSON object");
-        const std::string name = description.value("name", std::string{});
+        const std::string name = stringOr(description, "name", "");
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-        const std::string kindName = description.contains("kind") && description["kind"].is_string()
-                                         ? description["kind"].get<std::string>()
-                                         : std::string(description.contains("kind") ? "" : "node");
+        const std::string kindName = stringOr(description, "kind", description.contains("kind") ? "" : "node");
         auto kind = kinds().find(kindName);
         if (kind == kinds().end())
             return fail(path, "unknown kind '" + description["kind"].dump() + "'");
@@ -118,6 +130,7 @@ private:
         return true;
     }
 
+    // Readers of one property: its value, or nullopt after reporting a value of the wrong type.
     std::optional<float> number(const Json& description, const char* key, const std::string& path)
     {
         const Json& value = description[key];
@@ -128,12 +141,13 @@ private:
         return value.get<float>();
     }
 
-    std::optional<int> integer(const Json& description, const char* key, int low, int high, const std::string& path)
+    template <int LOW, int HIGH>
+    std::optional<int> integer(const Json& description, const char* key, const std::string& path)
     {
         const Json& value = description[key];
-        if (!value.is_number_integer() || value.get<long long>() < low || value.get<long long>() > high) {
-            fail(path, std::string("'") + key + "' must be a whole number from " + std::to_string(low) + " to " +
-                           std::to_string(high));
+        if (!isWholeNumberIn(value, LOW, HIGH)) {
+            fail(path, std::string("'") + key + "' must be a whole number from " + std::to_string(LOW) + " to " +
+                           std::to_string(HIGH));
             return std::nullopt;
         }
         return value.get<int>();
@@ -169,88 +183,57 @@ private:
         return Vec2{value[0].get<float>(), value[1].get<float>()};
     }
 
-    std::optional<Color3B> color(const Json& description, const std::string& path)
+    std::optional<Size> size(const Json& description, const char* key, const std::string& path)
     {
-        const Json& value = description["color"];
+        const std::optional<Vec2> value = pair(description, key, path);
+        return value ? std::optional<Size>(Size{value->x, value->y}) : std::nullopt;
+    }
+
+    std::optional<Color3B> color(const Json& description, const char* key, const std::string& path)
+    {
+        const Json& value = description[key];
         bool valid = value.is_array() && value.size() == 3;
         for (size_t i = 0; valid && i < 3; ++i)
-            valid = value[i].is_number_integer() && value[i].get<int>() >= 0 && value[i].get<int>() <= 255;
+            valid = isWholeNumberIn(value[i], 0, 255);
         if (!valid) {
-            fail(path, "'color' must be three whole numbers from 0 to 255");
+            fail(path, std::string("'") + key + "' must be three whole numbers from 0 to 255");
             return std::nullopt;
         }
         return Color3B{value[0].get<uint8_t>(), value[1].get<uint8_t>(), value[2].get<uint8_t>()};
     }
 
+    template <class T>
+    using Reader = std::optional<T> (Builder::*)(const Json&, const char*, const std::string&);
+
+    // When the description gives key, reads it and hands the value to apply; false once the value is of
+    // the wrong type.
+    template <class T, class Apply>
+    bool take(const Json& description, const char* key, const std::string& path, Reader<T> read, Apply apply)
+    {
+        if (!description.contains(key))
+            return true;
+        const std::optional<T> value = (this->*read)(description, key, path);
+        if (value)
+            apply(*value);
+        return value.has_value();
+    }
+
     bool applyCommon(const Json& d, Node* node, const std::string& path)
     {
-        if (d.contains("name")) {
-            auto name = string(d, "name", path);
-            if (!name)
-                return false;
-            node->setName(*name);
-        }
-        if (d.contains("tag")) {
-            auto tag = integer(d, "tag", INT32_MIN, INT32_MAX, path);
-            if (!tag)
-                return false;
-            node->setTag(*tag);
-        }
-        if (d.contains("size")) {
-            auto size = pair(d, "size", path);
-            if (!size)
-                return false;
-            node->setContentSize(Size{size->x, size->y});
-        }
-        if (d.contains("anchor")) {
-            auto anchor = pair(d, "anchor", path);
-            if (!anchor)
-                return false;
-            node->setAnchorPoint(*anchor);
-        }
-        if (d.contains("position")) {
-            auto position = pair(d, "position", path);
-            if (!position)
-                return false;
-            node->setPosition(*position);
-        }
-        if (d.contains("scale")) {
-            auto scale = number(d, "scale", path);
-            if (!scale)
-                return false;
-            node->setScale(*scale);
-        }
-        if (d.contains("rotation")) {
-            auto rotation = number(d, "rotation", path);
-            if (!rotation)
-                return false;
-            node->setRotation(*rotation);
-        }
-        if (d.contains("z")) {
-            auto z = integer(d, "z", INT32_MIN, INT32_MAX, path);
-            if (!z)
-                return false;
-            node->setLocalZOrder(*z);
-        }
-        if (d.contains("visible")) {
-            auto visible = boolean(d, "visible", path);
-            if (!visible)
-                return false;
-            node->setVisible(*visible);
-        }
-        if (d.contains("opacity")) {
-            auto opacity = integer(d, "opacity", 0, 255, path);
-            if (!opacity)
-                return false;
-            node->setOpacity(static_cast<uint8_t>(*opacity));
-        }
-        if (d.contains("color")) {
-            auto tint = color(d, path);
-            if (!tint)
-                return false;
-            node->setColor(*tint);
-        }
-        return applyTouch(d, node, path);
+        constexpr Reader<int> anyInt = &Builder::integer<INT32_MIN, INT32_MAX>;
+        return take(d, "name", path, &Builder::string, [node](const std::string& name) { node->setName(name); }) &&
+               take(d, "tag", path, anyInt, [node](int tag) { node->setTag(tag); }) &&
+               take(d, "size", path, &Builder::size, [node](const Size& size) { node->setContentSize(size); }) &&
+               take(d, "anchor", path, &Builder::pair, [node](const Vec2& anchor) { node->setAnchorPoint(anchor); }) &&
+               take(d, "position", path, &Builder::pair, [node](const Vec2& point) { node->setPosition(point); }) &&
+               take(d, "scale", path, &Builder::number, [node](float scale) { node->setScale(scale); }) &&
+               take(d, "rotation", path, &Builder::number, [node](float degrees) { node->setRotation(degrees); }) &&
+               take(d, "z", path, anyInt, [node](int z) { node->setLocalZOrder(z); }) &&
+               take(d, "visible", path, &Builder::boolean, [node](bool visible) { node->setVisible(visible); }) &&
+               take(d, "opacity", path, &Builder::integer<0, 255>,
+                    [node](int opacity) { node->setOpacity(static_cast<uint8_t>(opacity)); }) &&
+               take(d, "color", path, &Builder::color, [node](const Color3B& color) { node->setColor(color); }) &&
+               applyTouch(d, node, path);
     }
 
     bool applyTouch(const Json& d, Node* node, const std::string& path)
@@ -258,121 +241,45 @@ private:
         auto* widget = dynamic_cast<ui::Widget*>(node);
         if (widget == nullptr)
             return true;
-        if (d.contains("touchEnabled")) {
-            auto enabled = boolean(d, "touchEnabled", path);
-            if (!enabled)
-                return false;
-            widget->setTouchEnabled(*enabled);
-        }
-        if (d.contains("swallow")) {
-            auto swallow = boolean(d, "swallow", path);
-            if (!swallow)
-                return false;
-            widget->setSwallowTouches(*swallow);
-        }
-        return true;
+        return take(d, "touchEnabled", path, &Builder::boolean, [widget](bool on) { widget->setTouchEnabled(on); }) &&
+               take(d, "swallow", path, &Builder::boolean, [widget](bool on) { widget->setSwallowTouches(on); });
     }
 
     bool applyContent(const Json& d, Node* node, const std::string& path)
     {
-        if (d.contains("picture")) {
-            auto picture = string(d, "picture", path);
-            if (!picture)
-                return false;
-            if (auto* image = dynamic_cast<ui::ImageView*>(node))
-                image->loadTexture(*picture);
-            else if (auto* sprite = dynamic_cast<Sprite*>(node))
-                sprite->setTexture(*picture);
+        if (auto* image = dynamic_cast<ui::ImageView*>(node))
+            return take(d, "picture", path, &Builder::string,
+                        [image](const std::string& file) { image->loadTexture(file); });
+        if (auto* sprite = dynamic_cast<Sprite*>(node))
+            return take(d, "picture", path, &Builder::string,
+                        [sprite](const std::string& file) { sprite->setTexture(file); });
+        if (auto* button = dynamic_cast<ui::Button*>(node)) {
+            return take(d, "title", path, &Builder::string,
+                        [button](const std::string& title) { button->setTitleText(title); }) &&
+                   take(d, "font", path, &Builder::string,
+                        [button](const std::string& font) { button->setTitleFontName(font); }) &&
+                   take(d, "fontSize", path, &Builder::number,
+                        [button](float size) { button->setTitleFontSize(size); });
         }
-        if (auto* button = dynamic_cast<ui::Button*>(node))
-            return applyButton(d, button, path);
-        if (auto* text = dynamic_cast<ui::Text*>(node))
-            return applyText(d, text, path);
-        if (auto* slider = dynamic_cast<ui::Slider*>(node)) {
-            if (!d.contains("percent"))
-                return true;
-            auto percent = integer(d, "percent", 0, 100, path);
-            if (!percent)
-                return false;
-            slider->setPercent(*percent);
-            return true;
+        if (auto* text = dynamic_cast<ui::Text*>(node)) {
+            return take(d, "font", path, &Builder::string,
+                        [text](const std::string& font) { text->setFontName(font); }) &&
+                   take(d, "fontSize", path, &Builder::number, [text](float size) { text->setFontSize(size); }) &&
+                   take(d, "textArea", path, &Builder::size,
+                        [text](const Size& area) { text->setTextAreaSize(area); }) &&
+                   take(d, "text", path, &Builder::string,
+                        [text](const std::string& value) { text->setString(value); });
         }
-        if (auto* particle = dynamic_cast<ParticleSystem*>(node))
-            return applyParticle(d, particle, path);
-        return true;
-    }
-
-    bool applyButton(const Json& d, ui::Button* button, const std::string& path)
-    {
-        if (d.contains("title")) {
-            auto title = string(d, "title", path);
-            if (!title)
-                return false;
-            button->setTitleText(*title);
-        }
-        if (d.contains("font")) {
-            auto font = string(d, "font", path);
-            if (!font)
-                return false;
-            button->setTitleFontName(*font);
-        }
-        if (d.contains("fontSize")) {
-            auto size = number(d, "fontSize", path);
-            if (!size)
-                return false;
-            button->setTitleFontSize(*size);
-        }
-        return true;
-    }
-
-    bool applyText(const Json& d, ui::Text* text, const std::string& path)
-    {
-        if (d.contains("font")) {
-            auto font = string(d, "font", path);
-            if (!font)
-                return false;
-            text->setFontName(*font);
-        }
-        if (d.contains("fontSize")) {
-            auto size = number(d, "fontSize", path);
-            if (!size)
-                return false;
-            text->setFontSize(*size);
-        }
-        if (d.contains("textArea")) {
-            auto area = pair(d, "textArea", path);
-            if (!area)
-                return false;
-            text->setTextAreaSize(Size{area->x, area->y});
-        }
-        if (d.contains("text")) {
-            auto string = this->string(d, "text", path);
-            if (!string)
-                return false;
-            text->setString(*string);
-        }
-        return true;
-    }
-
-    bool applyParticle(const Json& d, ParticleSystem* particle, const std::string& path)
-    {
-        if (d.contains("particle")) {
-            auto file = string(d, "particle", path);
-            if (!file)
-                return false;
-            particle->setFileName(*file);
-        }
-        if (d.contains("duration")) {
-            auto duration = number(d, "duration", path);
-            if (!duration)
-                return false;
-            particle->setDuration(*duration);
-        }
-        if (d.contains("autoRemove")) {
-            auto autoRemove = boolean(d, "autoRemove", path);
-            if (!autoRemove)
-                return false;
-            particle->setAutoRemoveOnFinish(*autoRemove);
+        if (auto* slider = dynamic_cast<ui::Slider*>(node))
+            return take(d, "percent", path, &Builder::integer<0, 100>,
+                        [slider](int percent) { slider->setPercent(percent); });
+        if (auto* particle = dynamic_cast<ParticleSystem*>(node)) {
+            return take(d, "particle", path, &Builder::string,
+                        [particle](const std::string& file) { particle->setFileName(file); }) &&
+                   take(d, "duration", path, &Builder::number,
+                        [particle](float seconds) { particle->setDuration(seconds); }) &&
+                   take(d, "autoRemove", path, &Builder::boolean,
+                        [particle](bool on) { particle->setAutoRemoveOnFinish(on); });
         }
         return true;
     }

@@ -1,5 +1,6 @@
 #include "engine/platform/KeyValueStore.h"
 
+#include <limits>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,13 @@
 
 namespace eng {
 namespace {
+
+// Compared as a double: a whole number beyond int would wrap when read as one.
+bool isInt(const nlohmann::json& value)
+{
+    return value.is_number_integer() && value.get<double>() >= std::numeric_limits<int>::min() &&
+           value.get<double>() <= std::numeric_limits<int>::max();
+}
 
 std::unique_ptr<KeyValueStore>& instance()
 {
@@ -53,10 +61,10 @@ void KeyValueStore::load()
     for (const auto& [key, value] : document.items()) {
         if (value.is_boolean())
             values_[key] = value.get<bool>();
-        else if (value.is_number_integer())
+        else if (isInt(value))
             values_[key] = value.get<int>();
         else
-            log("KeyValueStore: %s: key %s is neither a boolean nor an integer; ignored", path_.c_str(), key.c_str());
+            log("KeyValueStore: %s: key %s is neither a boolean nor an int; ignored", path_.c_str(), key.c_str());
     }
 }
 

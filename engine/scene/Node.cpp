@@ -50,7 +50,7 @@ Node::~Node()
 
 void Node::addChild(Node* child)
 {
-    addChild(child, child->localZOrder_);
+    addChild(child, child != nullptr ? child->localZOrder_ : 0);
 }
 
 void Node::addChild(Node* child, int localZOrder)

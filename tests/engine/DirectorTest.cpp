@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Director.h"
+#include "engine/core/GLView.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
@@ -126,6 +127,36 @@ TEST_F(DirectorTest, UnscheduledNodeGetsNoFurtherUpdate)
     frames(2);
     EXPECT_EQ(scene->updates, 2);
     EXPECT_FALSE(scene->isUpdateScheduled());
+}
+
+TEST_F(DirectorTest, ResetRestoresTheWindowTheLoopAndTheLastFade)
+{
+    GLView* view = GLView::createWithRect("Kelvanor", Rect{0, 0, 320, 480});
+    view->setDesignResolutionSize(320, 480, ResolutionPolicy::SHOW_ALL);
+    director.setOpenGLView(view);
+    GLView::setGLContextAttrs(GLContextAttrs{5, 6, 5, 0, 16, 0});
+    director.setAnimationInterval(1.0f / 30.0f);
+    director.runWithScene(ProbeScene::create(&outgoingDestroyed));
+    director.replaceSceneWithFade(ProbeScene::create(&incomingDestroyed), 0.5f, Color3B::BLACK);
+    advance(1.0);
+    ASSERT_EQ(director.getTransitionColor(), Color3B::BLACK);
+    ASSERT_EQ(director.getWinSize(), (Size{320, 480}));
+    director.stopAnimation();
+
+    director.reset();
+    EXPECT_TRUE(incomingDestroyed);
+    EXPECT_EQ(director.getOpenGLView(), nullptr);
+    EXPECT_EQ(director.getWinSize(), (Size{Director::DESIGN_WIDTH, Director::DESIGN_HEIGHT}));
+    const GLContextAttrs attrs = GLView::getGLContextAttrs();
+    const GLContextAttrs defaults;
+    EXPECT_EQ(attrs.redBits, defaults.redBits);
+    EXPECT_EQ(attrs.depthBits, defaults.depthBits);
+    EXPECT_EQ(attrs.stencilBits, defaults.stencilBits);
+    EXPECT_EQ(director.getTransitionColor(), Color3B{});
+    EXPECT_EQ(director.getAnimationInterval(), Director::DEFAULT_ANIMATION_INTERVAL);
+    EXPECT_TRUE(director.isAnimating());
+    EXPECT_EQ(director.getFrameIndex(), 0u);
+    EXPECT_EQ(director.getTotalTime(), 0.0);
 }
 
 TEST_F(DirectorTest, PhysicsWorldMovesADynamicBodyUnderScaledGravity)

@@ -43,5 +43,19 @@ TEST_F(KeyValueStoreTest, DamagedFileIsLoggedAndReadAsEmpty)
     EXPECT_EQ(KeyValueStore(writablePath()).getIntegerForKey("bgm"), 40);
 }
 
+TEST_F(KeyValueStoreTest, ValuesThatAreNotABooleanOrAnIntAreLoggedAndSkipped)
+{
+    std::ofstream(writablePath() + KeyValueStore::FILE_NAME)
+        << R"({ "time": 99999999999, "touch": 1.5, "hint": "3", "bgm": 40, "line": true })";
+    KeyValueStore store(writablePath());
+    EXPECT_FALSE(store.hasKey("time"));
+    EXPECT_FALSE(store.hasKey("touch"));
+    EXPECT_FALSE(store.hasKey("hint"));
+    EXPECT_EQ(store.getIntegerForKey("bgm"), 40);
+    EXPECT_TRUE(store.getBoolForKey("line"));
+    EXPECT_TRUE(Log::contains("key time is neither a boolean nor an int; ignored"));
+    EXPECT_TRUE(Log::contains("key hint is neither a boolean nor an int; ignored"));
+}
+
 } // namespace
 } // namespace eng

@@ -107,6 +107,7 @@ TEST_F(LayoutLoaderTest, BuildsTypedTreeWithPropertiesAndDefaults)
     ASSERT_NE(spark, nullptr);
     EXPECT_EQ(spark->getFileName(), "spark.plist");
     EXPECT_TRUE(spark->isAutoRemoveOnFinish());
+    EXPECT_EQ(spark->getDuration(), 1.5f);
     EXPECT_FALSE(Log::contains("LayoutLoader"));
 }
 
@@ -145,6 +146,17 @@ TEST_F(LayoutLoaderTest, BrokenLayoutsLogTheFileAndTheFaultAndYieldNull)
         {R"({ "kind": "text", "name": "t", "size": [1, 2] })", "a text is measured"},
         {R"({ "name": "r", "children": {} })", "'children' must be an array"},
         {R"([1, 2])", "a node must be a JSON object"},
+        {R"({ "name": "r", "scale": "big" })", "'scale' must be a number"},
+        {R"({ "kind": "button", "name": "b", "title": 3 })", "'title' must be a string"},
+        {R"({ "name": "r", "color": [1, 2] })", "'color' must be three whole numbers from 0 to 255"},
+        {R"({ "name": "r", "color": [4294967296, 0, 0] })", "'color' must be three whole numbers from 0 to 255"},
+        {R"({ "name": "r", "tag": 18446744073709551615 })",
+         "'tag' must be a whole number from -2147483648 to 2147483647"},
+        {R"({ "kind": "slider", "name": "s", "percent": 101 })", "'percent' must be a whole number from 0 to 100"},
+        {R"({ "kind": "text", "name": "t", "textArea": [630] })", "'textArea' must be a pair of numbers"},
+        {R"({ "kind": "particle", "name": "p", "autoRemove": 1 })", "'autoRemove' must be true or false"},
+        {R"({ "children": [ { "name": 5 } ] })", "'name' must be a string"},
+        {R"({ "kind": ["text"] })", "unknown kind '[\"text\"]'"},
     };
     for (const BrokenLayout& broken : cases) {
         SCOPED_TRACE(broken.document);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Node.h"
 #include "tests/support/EngineTest.h"
@@ -80,6 +81,26 @@ TEST_F(NodeTest, RemoveChildByTagRemovesTheFirstAndIgnoresAMiss)
     EXPECT_EQ(root->getChildren().at(0)->getName(), "second");
     root->removeChildByTag(99);
     EXPECT_EQ(root->getChildrenCount(), 1u);
+}
+
+TEST_F(NodeTest, AddingNothingOrATakenChildIsAssertedAndIgnored)
+{
+    // A layout that failed to load hands the caller a null node.
+    for (const bool withZ : {false, true}) {
+        Log::clear();
+        if (withZ)
+            root->addChild(nullptr, 100);
+        else
+            root->addChild(nullptr);
+        EXPECT_TRUE(Log::contains("Assert failed: addChild: child is null"));
+    }
+    Node* other = Node::create();
+    Node* child = addNamed(root, "child");
+    other->addChild(child);
+    EXPECT_TRUE(Log::contains("Assert failed: addChild: child already has a parent"));
+    EXPECT_EQ(child->getParent(), root);
+    EXPECT_EQ(root->getChildrenCount(), 1u);
+    EXPECT_EQ(other->getChildrenCount(), 0u);
 }
 
 TEST_F(NodeTest, BoundingBoxUsesPositionAnchorAndScale)

@@ -12,6 +12,7 @@
 #include "engine/action/Sequence.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/ProbeNode.h"
 #include "tests/support/SceneTest.h"
 
 namespace eng {
@@ -137,20 +138,7 @@ TEST_F(SequenceTest, CallBackThatStopsItsNodeCanStartTheNextLap)
     }
 }
 
-// A node that counts its destruction.
-class Probe : public Node {
-public:
-    static Probe* create(int* destroyed)
-    {
-        auto* probe = new Probe();
-        probe->destroyed_ = destroyed;
-        return autoreleaseIfInitialised(probe, probe->init());
-    }
-    ~Probe() override { ++*destroyed_; }
-
-private:
-    int* destroyed_ = nullptr;
-};
+using Probe = test::ProbeNode;
 
 class CallFuncTest : public test::SceneTest {
 protected:
