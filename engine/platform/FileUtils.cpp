@@ -36,7 +36,10 @@ FileUtils& FileUtils::getInstance()
 FileUtils::FileUtils()
     : resourceRoot_("Resources/")
 {
-    setWritablePath(std::filesystem::temp_directory_path().string() + "/kelvanor");
+    // Hosts set their own folder; until then saves go to the temporary folder (/tmp when TMPDIR is unusable).
+    std::error_code error;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+    setWritablePath((error ? std::filesystem::path("/tmp") : temporary).string() + "/kelvanor");
 }
 
 void FileUtils::setResourceRoot(const std::string& folder)
