@@ -1,8 +1,12 @@
 #pragma once
 
-// The game's music and sound effects. The file names are plain zero-terminated arrays: one object each
-// for the whole program, so a caller may compare a name by its address.
-class SoundManager {
+#include "engine/scene/Node.h"
+
+// The game's one music track and its sound effects, every volume scaled by the player's stored
+// settings, and the ten-step fade of the music. The file names are plain zero-terminated arrays: one
+// object each for the whole program, so a caller may compare a name by its address. A singleton made
+// at launch; never placed in a scene.
+class SoundManager : public eng::Node {
 public:
     struct fileName {
         static constexpr char BGM_GAME[] = "bgm_game.mp3";
@@ -42,4 +46,42 @@ public:
         static constexpr char REMOCOM_ON[] = "remocon_powerBtn.m4a";
         static constexpr char DIVING[] = "diving.mp3";
     };
+
+    // music gains, multiplied by the stored music volume
+    static constexpr float BGM_GAME_VOLUME = 0.4f;
+    static constexpr float BGM_CLEAR_VOLUME = 0.7f;
+
+    // The first call preloads the three music tracks.
+    static SoundManager* getInstance();
+    // Forgets the instance as a restart would; for tests and hosts that start over in one process.
+    static void destroyInstance();
+    bool init() override;
+
+    // music
+    // Starts file at gain times the stored music volume, looping when file is fileName::BGM_GAME itself,
+    // unless music is playing already: then only the gain is remembered.
+    void play(const char* file, float gain);
+    // Lowers the music in ten equal steps, seconds / 10 apart starting now, and stops it at the tenth
+    // step; the volume never goes below 0. The steps run on the current screen layer, so a screen
+    // change drops those still due.
+    void stopMusic(float seconds);
+    void stopMusic();
+    void resumptionMusci();
+    // The gain of the last play, before the stored volume applies.
+    float getDefaultBgmVolume() const { return defaultBgmVolume; }
+
+    // effects
+    // Plays file once with the effects volume set to gain times the stored effect volume; that one
+    // volume applies to every effect still sounding.
+    void soundEffect(const char* file, float gain);
+    // The same after delaySeconds, on the current screen layer.
+    void soundEffect(const char* file, float gain, float delaySeconds);
+
+private:
+    static SoundManager* create();
+    // One fade step: the music volume down by stepVolume, not below 0.
+    static void lowerMusic(float stepVolume);
+
+    static SoundManager* obj;
+    float defaultBgmVolume = 0.0f;
 };

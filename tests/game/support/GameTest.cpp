@@ -7,8 +7,13 @@
 #include "Constants/Constants.h"
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
+#include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
+#include "Manager/MemoManager.h"
 #include "Manager/ProgressManager.h"
+#include "Manager/SceneManager.h"
+#include "Manager/SoundManager.h"
+#include "Manager/TextureManager.h"
 #include "Manager/TimeManager.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
@@ -46,6 +51,13 @@ void GameTest::useFixtureTables(const std::string& folder)
 
 void GameTest::restart()
 {
+    // The screen managers point at nodes of the director's scenes, which a restart ends.
+    SceneManager::destroyInstance();
+    GameManager::destroyInstance();
+    GameManager::isTouch = false;
+    MemoManager::destroyInstance();
+    SoundManager::destroyInstance();
+    TextureManager::destroyInstance();
     // The records of these two point into the cache's tables, so they go first.
     ItemManager::destroyInstance();
     ProgressManager::destroyInstance();

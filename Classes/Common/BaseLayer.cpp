@@ -1,0 +1,59 @@
+#include "Common/BaseLayer.h"
+
+#include "Manager/GameManager.h"
+#include "engine/core/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchListener.h"
+#include "engine/ui/Widget.h"
+
+BaseLayer* BaseLayer::create(const eng::Color4B& color)
+{
+    auto* layer = new BaseLayer();
+    return eng::autoreleaseIfInitialised(layer, layer->init(color));
+}
+
+bool BaseLayer::init(const eng::Color4B& color)
+{
+    if (!initWithColor(color))
+        return false;
+    touchListener = eng::TouchListener::create();
+    touchListener->setSwallowTouches(true);
+    // Bound to the virtual handlers, so that subclasses' overrides receive the touches.
+    touchListener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
+    touchListener->onTouchMoved = [this](eng::Touch* touch, eng::Event* event) { onTouchMoved(touch, event); };
+    touchListener->onTouchEnded = [this](eng::Touch* touch, eng::Event* event) { onTouchEnded(touch, event); };
+    touchListener->onTouchCancelled = [this](eng::Touch* touch, eng::Event* event) {
+        onTouchCancelled(touch, event);
+    };
+    eng::Director::getInstance().getEventDispatcher().addListenerWithSceneGraphPriority(touchListener, this);
+    return true;
+}
+
+bool BaseLayer::onTouchBegan(eng::Touch* touch, eng::Event*)
+{
+    return getBoundingBox().containsPoint(touch->getLocation());
+}
+
+void BaseLayer::setWidgetEvent(eng::ui::Widget* widget, std::function<void()> action)
+{
+    widget->addTouchEventListener([action = std::move(action)](eng::Ref*, eng::ui::Widget::TouchEventType type) {
+        if (type == eng::ui::Widget::TouchEventType::ENDED && !GameManager::isTouch)
+            action();
+    });
+}
+
+void BaseLayer::touch(const eng::Vec2&)
+{
+}
+
+void BaseLayer::touchMoved(const eng::Vec2&)
+{
+}
+
+void BaseLayer::touchEnded(const eng::Vec2&)
+{
+}
+
+void BaseLayer::touchCanceled(const eng::Vec2&)
+{
+}

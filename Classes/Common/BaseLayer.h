@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/base/Color.h"
+#include "engine/base/Vec2.h"
+#include "engine/scene/ColorLayer.h"
+
+namespace eng {
+class Event;
+class Touch;
+class TouchListener;
+namespace ui {
+class Widget;
+}
+} // namespace eng
+
+// Base of every dialog, overlay, touch blocker and room view: a colour layer that swallows every touch
+// beginning inside its bounds, so a full-window one is modal. Owned by its parent once added.
+class BaseLayer : public eng::ColorLayer {
+public:
+    BaseLayer() = default;
+    // Null when the colour layer cannot be initialised.
+    static BaseLayer* create(const eng::Color4B& color);
+    using eng::ColorLayer::init;
+    // Sized to the window; registers the layer's touch listener.
+    virtual bool init(const eng::Color4B& color);
+
+    // Claims, and so swallows, a touch that begins inside the layer's bounding box.
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+
+    // tap wiring: action runs when a touch on the widget ends there, unless GameManager::isTouch is set;
+    // replaces the widget's earlier callback
+    static void setWidgetEvent(eng::ui::Widget* widget, std::function<void()> action);
+
+    // touch hooks for the game scene's relay, empty here; points are world coordinates
+    virtual void touch(const eng::Vec2& point);
+    virtual void touchMoved(const eng::Vec2& point);
+    virtual void touchEnded(const eng::Vec2& point);
+    virtual void touchCanceled(const eng::Vec2& point);
+
+protected:
+    // Registered with the director's event dispatcher for the layer's lifetime, which holds it.
+    eng::TouchListener* touchListener = nullptr;
+};

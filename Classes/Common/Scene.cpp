@@ -1,0 +1,21 @@
+#include "Common/Scene.h"
+
+namespace Vantor {
+
+void Scene::touch(const eng::Vec2&)
+{
+}
+
+void Scene::touchMoved(const eng::Vec2&)
+{
+}
+
+void Scene::touchEnded(const eng::Vec2&)
+{
+}
+
+void Scene::touchCancelled(const eng::Vec2&)
+{
+}
+
+} // namespace Vantor

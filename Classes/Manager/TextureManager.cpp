@@ -1,0 +1,57 @@
+#include "Manager/TextureManager.h"
+
+#include "Common/CsvData.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+
+TextureManager* TextureManager::game = nullptr;
+
+TextureManager* TextureManager::getInstance()
+{
+    if (game == nullptr)
+        game = create();
+    return game;
+}
+
+void TextureManager::destroyInstance()
+{
+    if (game != nullptr)
+        game->release();
+    game = nullptr;
+}
+
+TextureManager* TextureManager::create()
+{
+    auto* manager = new TextureManager();
+    if (!manager->init()) {
+        delete manager;
+        return nullptr;
+    }
+    return manager;
+}
+
+bool TextureManager::init()
+{
+    if (!Node::init())
+        return false;
+    // Only read, never saved, so the packaged list is what is read.
+    if (CsvData* list = CsvData::create(FILE_LIST)) {
+        for (const std::string& file : list->getValues(FILE_NAME_KEY))
+            loadResource(file);
+        list->release();
+    }
+    loadResource(SPRITE_SHEET);
+    return true;
+}
+
+void TextureManager::loadResource(const std::string& file)
+{
+    eng::Director::getInstance().getTextureCache().addImageAsync(
+        file, [this](eng::Texture2D* texture) { didLoadResource(texture); });
+}
+
+void TextureManager::didLoadResource(eng::Texture2D*)
+{
+    ++loadedCount;
+    eng::log("%d", loadedCount);
+}
