@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Scene.h"
+#include "Scenes/ClearScene.h"
 #include "Scenes/TitleScene.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -88,7 +89,7 @@ TEST_F(SceneManagerTest, SceneWithFadeFadesThroughWhite)
     }
 }
 
-// Cases: values outside the enumeration, and the screens that later work brings.
+// Cases: values outside the enumeration, and the game screen that later work brings.
 TEST_F(SceneManagerTest, TypeWithoutAScreenGivesNullAndEveryCallerKeepsTheRunningScene)
 {
     struct Case {
@@ -98,8 +99,7 @@ TEST_F(SceneManagerTest, TypeWithoutAScreenGivesNullAndEveryCallerKeepsTheRunnin
     };
     for (const Case& c : {Case{7, "Assert failed: error::未定義のシーンです。", true},
                           Case{-1, "Assert failed: error::未定義のシーンです。", true},
-                          Case{SceneManager::GAME, "the game screen is not part of this build", false},
-                          Case{SceneManager::CLEAR, "the clear screen is not part of this build", false}}) {
+                          Case{SceneManager::GAME, "the game screen is not part of this build", false}}) {
         SCOPED_TRACE(c.type);
         director().reset();
         restart();
@@ -120,6 +120,17 @@ TEST_F(SceneManagerTest, TypeWithoutAScreenGivesNullAndEveryCallerKeepsTheRunnin
         EXPECT_EQ(director().getRunningScene(), running);
         EXPECT_EQ(screen(), layer);
     }
+}
+
+TEST_F(SceneManagerTest, ClearTypeBuildsTheClearScreenAsTheCurrentLayer)
+{
+    runTitle();
+    eng::Scene* clear = manager()->scene(SceneManager::CLEAR);
+    ASSERT_NE(clear, nullptr);
+    ASSERT_EQ(clear->getChildrenCount(), 1u);
+    auto* layer = dynamic_cast<ClearScene*>(clear->getChildren().at(0));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(screen(), layer);
 }
 
 // The iris with the title on both sides: it closes over t, holds 1 s, swaps, and opens over t, and

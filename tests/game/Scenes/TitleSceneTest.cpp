@@ -9,6 +9,7 @@
 #include "Manager/DataManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
+#include "Scenes/ClearScene.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Audio.h"
@@ -188,7 +189,7 @@ TEST_F(TitleSceneTest, NoVisibleTitleWidgetReachesTheClearScreen)
         advance(6.0);
         tapNode(root()->getChildByName(name));
         advance(3.0);
-        EXPECT_FALSE(eng::Log::contains("clear screen"));
+        EXPECT_EQ(dynamic_cast<ClearScene*>(screen()), nullptr);
         EXPECT_FALSE(director().isInTransition());
     }
 
@@ -202,7 +203,9 @@ TEST_F(TitleSceneTest, NoVisibleTitleWidgetReachesTheClearScreen)
     shown->setTouchEnabled(true);
     shown->setLocalZOrder(10);
     tapNode(shown);
-    EXPECT_TRUE(eng::Log::contains("the clear screen is not part of this build"));
+    EXPECT_NE(dynamic_cast<ClearScene*>(screen()), nullptr);
+    frames(2);
+    EXPECT_TRUE(director().isInTransition());
 }
 
 TEST_F(TitleSceneTest, LayoutWithoutANeededNodeGivesNoTitle)

@@ -33,7 +33,7 @@ void GameTest::SetUp()
 {
     EngineTest::SetUp();
     restart();
-    eng::FileUtils::getInstance().setSearchPaths(gameSearchPaths());
+    usePackagedTables();
 }
 
 void GameTest::TearDown()
@@ -47,6 +47,11 @@ void GameTest::useFixtureTables(const std::string& folder)
     std::vector<std::string> paths = gameSearchPaths();
     paths.insert(paths.begin(), std::string(KELVANOR_GAME_FIXTURES) + folder);
     eng::FileUtils::getInstance().setSearchPaths(paths);
+}
+
+void GameTest::usePackagedTables()
+{
+    eng::FileUtils::getInstance().setSearchPaths(gameSearchPaths());
 }
 
 void GameTest::restart()

@@ -16,6 +16,8 @@ protected:
     // Searches tests/game/fixtures/<folder> before the packaged folders, so its tables stand in for the
     // packaged ones.
     static void useFixtureTables(const std::string& folder);
+    // Back to the packaged folders alone.
+    static void usePackagedTables();
     // What a restart of the app keeps: the saved tables and the key-value store, nothing in memory. A
     // test that restarts while a scene runs resets the director first.
     static void restart();
