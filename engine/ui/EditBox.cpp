@@ -45,7 +45,7 @@ void EditBox::beginEditing()
 void EditBox::typeText(const std::string& typed)
 {
     if (!editing_) {
-        log("EditBox::typeText: \"%s\" typed while the keyboard is closed; ignored", typed.c_str());
+        log("EditBox::typeText: %zu bytes typed while the keyboard is closed; ignored", typed.size());
         return;
     }
     text_ = limited(text_ + typed);

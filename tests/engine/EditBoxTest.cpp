@@ -120,7 +120,8 @@ TEST_F(EditBoxTest, TypingWithTheKeyboardClosedIsLoggedAndIgnored)
 {
     box->typeText("lost");
     EXPECT_EQ(box->getText(), "");
-    EXPECT_TRUE(Log::contains("EditBox::typeText: \"lost\" typed while the keyboard is closed; ignored"));
+    EXPECT_TRUE(Log::contains("EditBox::typeText: 4 bytes typed while the keyboard is closed; ignored"));
+    EXPECT_FALSE(Log::contains("lost"));  // what the player types never reaches the log
 }
 
 TEST_F(EditBoxTest, TheBackgroundFillsTheBoxAndKeepsItsFile)
