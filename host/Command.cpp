@@ -112,7 +112,7 @@ Command typeText(Command command)
     return command;
 }
 
-// look, log, background, foreground and quit take nothing.
+// look, log, background, foreground, return and quit take nothing.
 Command bare(Command command, Command::Kind kind, const std::vector<std::string>& args, const std::string& word)
 {
     if (!args.empty())
@@ -152,11 +152,13 @@ Command Command::parse(const std::string& line)
         return bare(std::move(command), Kind::BACKGROUND, args, word);
     if (word == "foreground")
         return bare(std::move(command), Kind::FOREGROUND, args, word);
+    if (word == "return")
+        return bare(std::move(command), Kind::RETURN, args, word);
     if (word == "quit")
         return bare(std::move(command), Kind::QUIT, args, word);
     return invalid(std::move(command), "unknown command \"" + word +
                                            "\"; the commands are tap, press, move, release, wait, look, log, "
-                                           "background, foreground, type and quit");
+                                           "background, foreground, type, return and quit");
 }
 
 } // namespace host

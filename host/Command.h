@@ -23,6 +23,7 @@ struct Command {
         BACKGROUND,
         FOREGROUND,
         TYPE,        // type TEXT
+        RETURN,      // the keyboard's return key
         QUIT,
     };
 

@@ -35,6 +35,7 @@ bool runsTheGame(Command::Kind kind)
     case Kind::BACKGROUND:
     case Kind::FOREGROUND:
     case Kind::TYPE:
+    case Kind::RETURN:
         return true;
     default:
         return false;
@@ -97,6 +98,8 @@ CommandRunner::Result CommandRunner::carryOut(const Command& command)
         return foreground();
     case Kind::TYPE:
         return typeText(command.typed);
+    case Kind::RETURN:
+        return pressReturn();
     case Kind::QUIT:
         return {true, true, "", ""};
     }
@@ -185,6 +188,15 @@ CommandRunner::Result CommandRunner::typeText(const std::string& typed)
     if (box == nullptr)
         return failure("no edit box is being edited; tap one first");
     box->typeText(typed);
+    return screen();
+}
+
+CommandRunner::Result CommandRunner::pressReturn()
+{
+    eng::ui::EditBox* box = ScreenScan::ofRunningScene().getEditingBox();
+    if (box == nullptr)
+        return failure("no edit box is being edited; tap one first");
+    box->endEditing();
     return screen();
 }
 

@@ -37,6 +37,7 @@ private:
     Result touch(eng::TouchPhase phase, const eng::Vec2& point);
     Result wait(double seconds);
     Result typeText(const std::string& typed);
+    Result pressReturn();
     Result background();
     Result foreground();
     Result logSinceLastCommand() const;

@@ -1,6 +1,162 @@
 #include "Items/Box.h"
 
+#include <string>
+
+#include "Common/Common.h"
+#include "Common/LayoutLookup.h"
+#include "Constants/ObjectConstants.h"
+#include "Manager/GameManager.h"
+#include "Manager/SoundManager.h"
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/FadeOut.h"
+#include "engine/action/Sequence.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+constexpr int HIGHEST_VALUE = 5;
+// A correct code is accepted once it has stood this long after the last bar tap.
+constexpr float ACCEPT_SECONDS = 0.3f;
+constexpr float ACCEPT_BLOCK_SECONDS = 1.0f;
+constexpr float BAR_FADE_DELAY_SECONDS = 1.5f;
+constexpr float PANEL_FADE_DELAY_SECONDS = 1.0f;
+constexpr float FADE_SECONDS = 0.5f;
+constexpr float CHANGE_DELAY_SECONDS = 0.5f;
+constexpr char OPENED_PICTURE[] = "Ikari_1.jpg";
+constexpr float EFFECT_GAIN = 1.0f;
+
+} // namespace
+
 const std::vector<int> Box::DEFAULT_BAR_LIST{0, 0, 0};
 const std::vector<int> Box::CORRECT_BAR_LIST{3, 5, 1};
 // Defined after the default list, which it copies.
 std::vector<int> Box::currentBarList = DEFAULT_BAR_LIST;
+
+Box* Box::createWithItemType(ItemManager::ItemType item)
+{
+    auto* box = new Box();
+    return eng::autoreleaseIfInitialised(box, box->initWithItemType(item));
+}
+
+bool Box::initWithItemType(ItemManager::ItemType item)
+{
+    if (!ItemLayer::init())
+        return false;
+    rootNode = eng::LayoutLoader::createNode(LAYER_NAME);
+    if (rootNode == nullptr)
+        return false;
+    addChild(rootNode);
+    itemType = item;
+    using Vantor::LayoutLookup::child;
+    panel = child<eng::ui::Widget>(rootNode, ObjectConstants::ObjectName::OBJ, LAYER_NAME);
+    if (panel == nullptr)
+        return false;
+    for (size_t i = 0; i < rootBars.size(); ++i) {
+        const std::string name = std::to_string(i + 1);
+        rootBars[i] = child<eng::ui::Button>(rootNode, name, LAYER_NAME);
+        panelBars[i] = child<eng::ui::Button>(panel, name, LAYER_NAME);
+        if (rootBars[i] == nullptr || panelBars[i] == nullptr)
+            return false;
+    }
+    loadTexture(ItemManager::getItemFileName(item));
+    for (size_t i = 0; i < rootBars.size(); ++i) {
+        rootBars[i]->setTag(currentBarList[i]);
+        setupButton(rootBars[i]);
+    }
+    setWidgetEvent(this, [this] { openPanel(); });
+    return true;
+}
+
+void Box::setupButton(eng::ui::Button* button)
+{
+    for (int value = 1; value <= HIGHEST_VALUE; ++value) {
+        if (auto* picture = Vantor::LayoutLookup::child<eng::Node>(button, std::to_string(value), LAYER_NAME))
+            picture->setVisible(value == button->getTag());
+    }
+    const int bar = Vantor::Common::stoi(button->getName()) - 1;
+    if (bar < 0 || static_cast<size_t>(bar) >= currentBarList.size()) {
+        ENG_ASSERT(false, "Box::setupButton: a bar is named 1 to 3");
+        return;
+    }
+    setWidgetEvent(button, [this, button, bar] { turnBar(button, static_cast<size_t>(bar)); });
+}
+
+void Box::openPanel()
+{
+    if (panel->isVisible())
+        return;
+    panel->setVisible(true);
+    for (size_t i = 0; i < panelBars.size(); ++i) {
+        panelBars[i]->setTag(currentBarList[i]);
+        setupButton(panelBars[i]);
+    }
+    scheduleUpdate();
+}
+
+void Box::turnBar(eng::ui::Button* button, size_t bar)
+{
+    if (solved)
+        return;
+    elapsedTime = 0.0f;
+    const int value = button->getTag() >= HIGHEST_VALUE ? 0 : button->getTag() + 1;
+    for (int picture = 1; picture <= HIGHEST_VALUE; ++picture) {
+        if (eng::Node* node = button->getChildByName(std::to_string(picture)))
+            node->setVisible(picture == value);
+    }
+    button->setTag(value);
+    currentBarList[bar] = value;
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, EFFECT_GAIN);
+}
+
+void Box::update(float dt)
+{
+    elapsedTime += dt;
+    solved = currentBarList == CORRECT_BAR_LIST;
+    // The back button stays off while a correct code waits, so the box cannot be left half open.
+    setGameSceneTouchEnabled(!solved);
+    if (elapsedTime > ACCEPT_SECONDS && solved) {
+        GameManager::getInstance()->beginIgnoringInteractionEvents(ACCEPT_BLOCK_SECONDS);
+        unscheduleUpdate();
+        setGameSceneTouchEnabled(true);
+        changeItem();
+    }
+}
+
+void Box::changeItem()
+{
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::CORRECT, EFFECT_GAIN);
+    for (eng::ui::Button* bar : rootBars)
+        bar->runAction(eng::Sequence::create(eng::DelayTime::create(BAR_FADE_DELAY_SECONDS),
+                                             eng::FadeOut::create(FADE_SECONDS)));
+    panel->runAction(eng::Sequence::create(
+        eng::DelayTime::create(PANEL_FADE_DELAY_SECONDS), eng::FadeOut::create(FADE_SECONDS),
+        eng::DelayTime::create(CHANGE_DELAY_SECONDS), eng::CallFunc::create([this] {
+            changeTexture(OPENED_PICTURE, [this] {
+                ItemManager* items = ItemManager::getInstance();
+                items->removeItem(ItemManager::BOX);
+                // The close-up is open, so the anchor only takes a slot.
+                items->addItem(ItemManager::ANCHOR_2);
+                panel->setTouchEnabled(false);
+                itemType = ItemManager::ANCHOR_2;
+            });
+        })));
+}
+
+void Box::onExit()
+{
+    // The check stops with the box; were the scene left without touch, its back button would stay dead.
+    setGameSceneTouchEnabled(true);
+    ItemLayer::onExit();
+}
+
+void Box::setGameSceneTouchEnabled(bool enabled)
+{
+    if (enabled == gameSceneTouchEnabled)
+        return;
+    gameSceneTouchEnabled = enabled;
+    eng::log("Box: GameManager::setGameSceneTouchEnabled(%s) is due; the game scene is not part of this build",
+             enabled ? "true" : "false");
+}

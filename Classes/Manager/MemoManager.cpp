@@ -1,6 +1,16 @@
 #include "Manager/MemoManager.h"
 
+#include "Common/Scene.h"
+#include "Manager/SceneManager.h"
+#include "Scenes/MemoLayer.h"
 #include "engine/base/Log.h"
+
+namespace {
+
+// Above every other overlay of the screen.
+constexpr int MEMO_Z = 200;
+
+} // namespace
 
 MemoManager* MemoManager::obj = nullptr;
 
@@ -36,5 +46,15 @@ void MemoManager::show()
 {
     if (!enabled)
         return;
-    eng::log("MemoManager::show: the memo pad is not part of this build; nothing opens");
+    Vantor::Scene* screen = SceneManager::getInstance()->getCurrentLayer();
+    if (screen == nullptr) {
+        eng::log("MemoManager::show: no screen layer to open the memo pad on");
+        return;
+    }
+    if (auto* memo = screen->getChildByName<MemoLayer*>(MemoLayer::NAME)) {
+        memo->show();
+        return;
+    }
+    if (MemoLayer* memo = MemoLayer::create())
+        screen->addChild(memo, MEMO_Z);
 }

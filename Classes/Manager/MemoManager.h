@@ -11,7 +11,8 @@ public:
     static void destroyInstance();
     bool init() override;
 
-    // Nothing while enabled is false.
+    // Slides the current screen layer's memo pad in, making it on the first call; nothing while enabled
+    // is false.
     void show();
 
     // Set by the game scene once it has started and by the tutorial, cleared when the game scene goes.

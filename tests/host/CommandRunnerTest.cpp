@@ -255,6 +255,27 @@ TEST_F(CommandRunnerTest, TypeWritesIntoTheEditBoxBeingEdited)
     EXPECT_NE(typed.output.find("  note  edit box, editing \"see you  at 5\"\n"), std::string::npos) << typed.output;
 }
 
+TEST_F(CommandRunnerTest, ReturnClosesTheKeyboardOfTheEditBoxBeingEdited)
+{
+    eng::ui::EditBox* box = eng::ui::EditBox::create({300, 60}, eng::ui::Scale9Sprite::create("white.png"));
+    box->setName("note");
+    box->setPosition(320, 1000);
+    screen()->addChild(box);
+    const CommandRunner::Result early = run("return");
+    EXPECT_FALSE(early.ok);
+    EXPECT_EQ(early.error, "no edit box is being edited; tap one first");
+
+    ASSERT_TRUE(run("tap note").ok);
+    ASSERT_TRUE(run("type see you").ok);
+    const CommandRunner::Result closed = run("return");
+
+    ASSERT_TRUE(closed.ok) << closed.error;
+    EXPECT_FALSE(box->isEditing());
+    EXPECT_EQ(box->getText(), "see you");
+    EXPECT_NE(closed.output.find("  note  edit box \"see you\"\n"), std::string::npos) << closed.output;
+    EXPECT_FALSE(run("type more").ok) << "the keyboard is closed";
+}
+
 TEST_F(CommandRunnerTest, BackgroundAndForegroundGoThroughTheApplication)
 {
     const CommandRunner::Result none = run("background");

@@ -30,6 +30,7 @@ TEST(Command, ParsesEachCommandOfTheLanguage)
         {"background", Kind::BACKGROUND, "background"},
         {"foreground", Kind::FOREGROUND, "foreground"},
         {"type hello", Kind::TYPE, "type hello"},
+        {"return", Kind::RETURN, "return"},
         {"quit", Kind::QUIT, "quit"},
         {"  \twait 2   # the intro\r", Kind::WAIT, "wait 2"},
         {"", Kind::NOTHING, ""},
@@ -85,6 +86,7 @@ TEST(Command, RejectsWhatIsNotACommandWithTheReason)
         {"type", "expected type TEXT"},
         {"type   # only a comment", "expected type TEXT"},
         {"look now", "look takes no arguments"},
+        {"return now", "return takes no arguments"},
         {"quit 0", "quit takes no arguments"},
     };
     for (const Case& test : cases) {

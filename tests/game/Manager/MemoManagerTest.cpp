@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Scene.h"
+#include "Scenes/MemoLayer.h"
 #include "engine/base/Log.h"
 #include "tests/game/support/ScreenTest.h"
 
@@ -11,7 +12,7 @@ namespace {
 using game::test::ScreenTest;
 using MemoManagerTest = ScreenTest;
 
-TEST_F(MemoManagerTest, ShowDoesNothingUntilEnabled)
+TEST_F(MemoManagerTest, ShowOpensOnePadPerScreenOnceEnabled)
 {
     runTitle();
     const size_t children = screen()->getChildrenCount();
@@ -19,12 +20,31 @@ TEST_F(MemoManagerTest, ShowDoesNothingUntilEnabled)
     EXPECT_FALSE(memo->enabled);
     memo->show();
     EXPECT_EQ(screen()->getChildrenCount(), children);
-    EXPECT_FALSE(eng::Log::contains("MemoManager"));
 
     memo->enabled = true;
     memo->show();
-    EXPECT_EQ(screen()->getChildrenCount(), children);
-    EXPECT_TRUE(eng::Log::contains("MemoManager::show: the memo pad is not part of this build"));
+    ASSERT_EQ(screen()->getChildrenCount(), children + 2) << "the pad and the touch block of its slide";
+    auto* pad = screen()->getChildByName<MemoLayer*>("MemoLayer");
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(pad->getLocalZOrder(), 200);
+    advance(0.5);
+    pad->close();
+    advance(0.5);
+    ASSERT_FALSE(pad->isVisible());
+    memo->show();
+    EXPECT_TRUE(pad->isVisible()) << "the same pad slides in again";
+    int pads = 0;
+    for (const eng::Node* child : screen()->getChildren())
+        pads += child->getName() == "MemoLayer" ? 1 : 0;
+    EXPECT_EQ(pads, 1);
+}
+
+TEST_F(MemoManagerTest, ShowWithoutAScreenIsLoggedAndDoesNothing)
+{
+    MemoManager* memo = MemoManager::getInstance();
+    memo->enabled = true;
+    memo->show();
+    EXPECT_TRUE(eng::Log::contains("MemoManager::show: no screen layer to open the memo pad on"));
 }
 
 TEST_F(MemoManagerTest, ManagerOutlivesTheFrameItWasMadeIn)

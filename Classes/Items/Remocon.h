@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Items/ItemLayer.h"
+
+namespace eng {
+class Node;
+namespace ui {
+class ImageView;
+}
+} // namespace eng
+
+// The remote control (item 1004) in its close-up: the first tap turns it over, the second opens the
+// battery compartment, a tap with the battery (1019) selected puts it in, and from then on a tap is
+// the power button, which switches the television on. Owned by the close-up's frame.
+class Remocon : public ItemLayer {
+public:
+    static constexpr char LAYER_NAME[] = "Remocon.csb";
+
+    // Null, logged, when "Remocon.csb" lacks a node the remote needs.
+    static Remocon* createWithItemType(ItemManager::ItemType item);
+    bool initWithItemType(ItemManager::ItemType item);
+
+    // The power button: the remote is spent, taps are blocked for 5.5 s, and 1 s later the close-up
+    // closes and the television animation plays.
+    void action();
+    // The battery goes in: it shows for 1.5 s and the compartment and the back fade out; the battery
+    // is spent and taps are ignored for 2.5 s.
+    void insertBattery();
+
+private:
+    // The first matching step of the remote's taps.
+    void tap();
+    // Where the television animation goes.
+    static eng::Node* tvContainer();
+
+    eng::ui::ImageView* backNode = nullptr;
+    eng::ui::ImageView* openNode = nullptr;
+    eng::ui::ImageView* batteryNode = nullptr;
+};
