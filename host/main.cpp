@@ -3,9 +3,11 @@
 #include <iostream>
 #include <unistd.h>
 
+#include "host/GameReport.h"
 #include "host/HostEnvironment.h"
 #include "host/HostOptions.h"
 #include "host/HostSession.h"
+#include "host/ScreenReport.h"
 #include "jni/StartHook.h"
 
 #include "engine/core/Director.h"
@@ -72,6 +74,7 @@ int main(int argc, char** argv)
         return *status;
     if (!preparePlatform(options) || !startGame())
         return 1;
+    host::ScreenReport::setGameSection(host::GameReport::write);
     const int status = play(options);
     // The scenes end before the process does, so that nothing of the game outlives the engine.
     eng::Director::getInstance().reset();

@@ -41,7 +41,7 @@ public:
     int getMaxGingerCount() const { return maxGingerCount; }
 
 private:
-    void showCount();
+    void showCount(int count);
 
     int maxGingerCount = 8;
     eng::ui::ImageView* countImage = nullptr;

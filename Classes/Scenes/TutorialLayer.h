@@ -13,7 +13,7 @@ class Widget;
 
 // The six-page tutorial over the game screen on a first run (and after a new game). It completes the
 // tutorial condition as it opens; when it goes the game screen's bars appear and the memo swipe is
-// enabled. Owned by the game scene; removes itself.
+// enabled. Owned by the game scene; removes itself. While one exists GameManager::isTutorialLayer is set.
 class TutorialLayer : public BaseLayer {
 public:
     // The English pictures of the pages, in page order.
@@ -32,6 +32,9 @@ public:
     bool init() override;
     // The pictures of the device language: Korean or English.
     void localize();
+
+    // Leaving the screen shows the game screen's bars when that screen is the current one.
+    void onExit() override;
 
     // Takes every touch on the screen, inside its bounds or not.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
