@@ -2,6 +2,7 @@
 
 #include "Common/Scene.h"
 #include "Manager/Animator.h"
+#include "Scenes/GameScene.h"
 #include "Scenes/TitleScene.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
@@ -92,9 +93,10 @@ Vantor::Scene* SceneManager::createLayer(SceneType type)
     case TITLE:
         return TitleScene::create();
     case GAME:
+        return GameScene::create();
     case CLEAR:
-        eng::log("SceneManager::scene(%d): the %s screen is not part of this build; the running scene stays",
-                 static_cast<int>(type), type == GAME ? "game" : "clear");
+        eng::log("SceneManager::scene(%d): the clear screen is not part of this build; the running scene stays",
+                 static_cast<int>(type));
         return nullptr;
     }
     ENG_ASSERT(false, "error::未定義のシーンです。");

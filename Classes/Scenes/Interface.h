@@ -34,5 +34,6 @@ public:
 private:
     // Not retained: the scene is this relay's parent.
     Vantor::Scene* scene = nullptr;
+    // Retained; registered with the dispatcher from init to the destructor.
     eng::TouchListener* listener = nullptr;
 };
