@@ -24,6 +24,7 @@ struct Command {
         FOREGROUND,
         TYPE,        // type TEXT
         QUIT,
+        GAME,        // a word of GameCommands; text holds it
     };
 
     // The longest wait one command may ask for, so that a slip such as "wait 60000" cannot hang a run.
