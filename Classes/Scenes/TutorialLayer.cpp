@@ -88,6 +88,10 @@ bool TutorialLayer::init()
 {
     if (!BaseLayer::init(eng::Color4B{0, 0, 0, 0}))
         return false;
+    // Done from the moment it is shown: read, skipped or cut short by leaving the app. Also when its
+    // layout is damaged, so that a later start shows the bars instead of trying again.
+    ProgressManager::getInstance()->complateCondition(ProgressManager::TUTORIAL_DONE);
+
     const std::string layout = Constants::TutorialLayer::NAME;
     using Vantor::LayoutLookup::child;
     eng::Node* root = eng::LayoutLoader::createNode(layout);
@@ -103,9 +107,6 @@ bool TutorialLayer::init()
         return false;
     addChild(root);
     setContentSize(root->getContentSize());
-
-    // Done from the moment it is shown: read, skipped or cut short by leaving the app.
-    ProgressManager::getInstance()->complateCondition(ProgressManager::TUTORIAL_DONE);
 
     pages.at(static_cast<size_t>(pageIndex))
         ->runAction(eng::EaseInOut::create(eng::Sequence::create(eng::DelayTime::create(FIRST_PAGE_DELAY_SECONDS),

@@ -201,7 +201,7 @@ TEST_F(TutorialLayerTest, ALayoutWithoutTheSkipButtonGivesNoTutorial)
     EXPECT_EQ(TutorialLayer::create(), nullptr);
     EXPECT_TRUE(eng::Log::contains("TutorialLayer.csb: no node \"skip\""));
     EXPECT_FALSE(GameManager::getInstance()->isTutorialLayer());
-    EXPECT_FALSE(tutorialDone());
+    EXPECT_TRUE(tutorialDone()) << "a later start shows the bars instead of trying again";
 }
 
 } // namespace
