@@ -9,6 +9,7 @@
 #include "Models/Condition.h"
 #include "Models/Hint.h"
 #include "NativeLauncher.h"
+#include "Scenes/GameScene.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/GLView.h"
@@ -68,6 +69,8 @@ void AppDelegate::applicationDidEnterBackground()
     const Condition* cleared = ProgressManager::getInstance()->getCondition(ProgressManager::GAME_CLEAR);
     if (cleared == nullptr || !cleared->isComplate())
         scheduleHintNotification();
+    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentLayer()))
+        game->save();
 }
 
 void AppDelegate::applicationWillEnterForeground()

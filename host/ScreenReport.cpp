@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <sstream>
+#include <utility>
 
 #include "host/ScreenScan.h"
 #include "host/TextFormat.h"
@@ -83,6 +84,12 @@ void writeMusic(std::ostream& out)
         << (audio.isBackgroundMusicLooping() ? ", looping" : "") << ", volume " << volume << '\n';
 }
 
+ScreenReport::GameSection& gameSection()
+{
+    static ScreenReport::GameSection section;
+    return section;
+}
+
 } // namespace
 
 std::string ScreenReport::render(const ScreenScan& scan)
@@ -92,8 +99,15 @@ std::string ScreenReport::render(const ScreenScan& scan)
     writeLayers(out, scan);
     writeWidgets(out, scan);
     writeTexts(out, scan);
+    if (gameSection())
+        gameSection()(out);
     writeMusic(out);
     return out.str();
+}
+
+void ScreenReport::setGameSection(GameSection section)
+{
+    gameSection() = std::move(section);
 }
 
 } // namespace host

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <iosfwd>
 #include <string>
 
 namespace host {
@@ -8,10 +10,16 @@ class ScreenScan;
 
 // Writes what the running screen would show a player as text, one item a line: the screen layer,
 // the clock, the fade cover while a transition runs, the frame loop when it is stopped, the game's
-// layers (views, dialogs, overlays), the widgets that take a tap, the texts and the music channel.
+// layers (views, dialogs, overlays), the widgets that take a tap, the texts, the game's own section
+// and the music channel.
 class ScreenReport {
 public:
+    // Writes lines that only the game can tell (its item bar, for one). The host's library knows no
+    // game, so the program that links one sets it; without one nothing is written.
+    using GameSection = std::function<void(std::ostream&)>;
+
     static std::string render(const ScreenScan& scan);
+    static void setGameSection(GameSection section);
 };
 
 } // namespace host

@@ -3,9 +3,13 @@
 #include <iostream>
 #include <unistd.h>
 
+#include "host/GameCommands.h"
+#include "host/GameReport.h"
+#include "host/HintCommand.h"
 #include "host/HostEnvironment.h"
 #include "host/HostOptions.h"
 #include "host/HostSession.h"
+#include "host/ScreenReport.h"
 #include "jni/StartHook.h"
 
 #include "engine/core/Director.h"
@@ -66,12 +70,14 @@ int play(const host::HostOptions& options)
 
 int main(int argc, char** argv)
 {
+    host::GameCommands::add(host::HintCommand::WORD, host::HintCommand::run);
     host::HostOptions options;
     if (const std::optional<int> status =
             host::HostOptions::parse(argc, argv, host::HostEnvironment(), options, std::cout, std::cerr))
         return *status;
     if (!preparePlatform(options) || !startGame())
         return 1;
+    host::ScreenReport::setGameSection(host::GameReport::write);
     const int status = play(options);
     // The scenes end before the process does, so that nothing of the game outlives the engine.
     eng::Director::getInstance().reset();

@@ -31,7 +31,12 @@ bool BaseLayer::init(const eng::Color4B& color)
 
 bool BaseLayer::onTouchBegan(eng::Touch* touch, eng::Event*)
 {
-    return getBoundingBox().containsPoint(touch->getLocation());
+    // The bounding box is in the parent's coordinates, so the touch is taken there too: a layer nested
+    // in a moved parent (the item bar in the header, a room view in the view container) claims its own
+    // area on the screen, not the area its position would have at the screen's origin.
+    const eng::Vec2 location = touch->getLocation();
+    const eng::Node* parent = getParent();
+    return getBoundingBox().containsPoint(parent != nullptr ? parent->convertToNodeSpace(location) : location);
 }
 
 void BaseLayer::setWidgetEvent(eng::ui::Widget* widget, std::function<void()> action)

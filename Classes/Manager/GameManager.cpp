@@ -3,6 +3,7 @@
 #include "Common/BaseLayer.h"
 #include "Common/Scene.h"
 #include "Manager/SceneManager.h"
+#include "Scenes/GameScene.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
@@ -15,6 +16,13 @@ constexpr float BLOCK_SIZE = 2000.0f;
 constexpr float BLOCK_X = -500.0f;
 constexpr float BLOCK_GLOBAL_Z = 1000.0f;
 constexpr int BLOCK_LOCAL_Z = 1000;
+// A fish picture is this long at scale 1.
+constexpr float FISH_LENGTH = 128.0f;
+
+GameScene* runningGameScene()
+{
+    return dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentLayer());
+}
 
 } // namespace
 
@@ -88,6 +96,23 @@ void GameManager::createTouchBlockLayer(float seconds)
         return;
     SceneManager::getInstance()->getCurrentLayer()->runAction(eng::Sequence::create(
         eng::DelayTime::create(seconds), eng::CallFunc::create([block] { block->removeFromParent(); })));
+}
+
+void GameManager::setGameSceneTouchEnabled(bool enabled)
+{
+    if (GameScene* scene = runningGameScene())
+        scene->setTouchBlockEnabled(enabled);
+}
+
+void GameManager::setupFish(eng::Rect area, float seconds, float scale)
+{
+    GameScene* scene = runningGameScene();
+    if (scene == nullptr) {
+        eng::log("GameManager::setupFish: the current screen is not the game scene; no fish to lay");
+        return;
+    }
+    area.size.height -= scale * FISH_LENGTH;
+    scene->setupFish(scale, area, seconds);
 }
 
 BaseLayer* GameManager::addBlockLayer(const char* caller, uint8_t red, uint8_t green, uint8_t blue)

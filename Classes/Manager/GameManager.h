@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/base/Rect.h"
 #include "engine/scene/Node.h"
 
 class BaseLayer;
@@ -37,6 +38,14 @@ public:
 
     // A further block of its own for seconds, independent of the interaction block and of each other.
     void createTouchBlockLayer(float seconds);
+
+    // relays into the running game scene; elsewhere they do nothing
+    // The back button mutes and the scene's block panel catches taps while enabled is false.
+    void setGameSceneTouchEnabled(bool enabled);
+    // The fish school of a room view: area is read as centre x, centre y, width, height; its height is
+    // lowered by scale x 128 first. seconds is the time a fish takes to cross the area. Logged off the
+    // game scene.
+    void setupFish(eng::Rect area, float seconds, float scale);
 
 private:
     static GameManager* create();

@@ -4,7 +4,10 @@
 #include "Common/CsvData.h"
 #include "Constants/CsvConstants.h"
 #include "Manager/CsvManager.h"
+#include "Manager/SceneManager.h"
 #include "Models/Item.h"
+#include "Scenes/GameScene.h"
+#include "Scenes/ItemListLayer.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -100,45 +103,58 @@ std::string ItemManager::getItemFileName(ItemType type)
     return type == NO_ITEM ? std::string{} : "bonus.jpg";
 }
 
+ItemListLayer* ItemManager::getItemListLayer() const
+{
+    return itemBarFor("getItemListLayer", NO_ITEM);
+}
+
 void ItemManager::addItem(ItemType type)
 {
-    logNoItemBar("addItem", type);
+    if (ItemListLayer* bar = itemBarFor("addItem", type))
+        bar->addItem(type, true);
 }
 
 void ItemManager::removeItem(ItemType type)
 {
-    logNoItemBar("removeItem", type);
+    if (ItemListLayer* bar = itemBarFor("removeItem", type))
+        bar->removeItem(type, true);
 }
 
 ItemManager::ItemType ItemManager::getCurrentItemType() const
 {
-    logNoItemBar("getCurrentItemType", NO_ITEM);
-    return ItemType{NO_ITEM};
+    const ItemListLayer* bar = itemBarFor("getCurrentItemType", NO_ITEM);
+    return bar != nullptr ? bar->getCurrentItemType() : ItemType{NO_ITEM};
 }
 
 int ItemManager::getCurrentItemCount() const
 {
-    logNoItemBar("getCurrentItemCount", NO_ITEM);
-    return 0;
+    const ItemListLayer* bar = itemBarFor("getCurrentItemCount", NO_ITEM);
+    return bar != nullptr ? bar->getCurrentItemCount() : 0;
 }
 
 void ItemManager::loadTexture()
 {
-    logNoItemBar("loadTexture", NO_ITEM);
+    if (ItemListLayer* bar = itemBarFor("loadTexture", NO_ITEM))
+        bar->loadTexture();
 }
 
 eng::Vec2 ItemManager::getItemPosition(ItemType type) const
 {
-    logNoItemBar("getItemPosition", type);
-    return eng::Vec2{};
+    const ItemListLayer* bar = itemBarFor("getItemPosition", type);
+    return bar != nullptr ? bar->getItemPosition(type) : eng::Vec2{};
 }
 
 void ItemManager::closeItemViewLayer()
 {
-    logNoItemBar("closeItemViewLayer", NO_ITEM);
+    if (ItemListLayer* bar = itemBarFor("closeItemViewLayer", NO_ITEM))
+        bar->closeItemViewLayer();
 }
 
-void ItemManager::logNoItemBar(const char* operation, int type)
+ItemListLayer* ItemManager::itemBarFor(const char* operation, int type)
 {
-    eng::log("ItemManager::%s(%d): no game scene is running, so there is no item bar", operation, type);
+    const auto* game = dynamic_cast<const GameScene*>(SceneManager::getInstance()->getCurrentLayer());
+    ItemListLayer* bar = game != nullptr ? game->getItemListLayer() : nullptr;
+    if (bar == nullptr)
+        eng::log("ItemManager::%s(%d): no game scene is running, so there is no item bar", operation, type);
+    return bar;
 }

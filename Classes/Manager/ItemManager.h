@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 
 class Item;
+class ItemListLayer;
 
 // The registry of the game's items: one Item per row of "Item.csv", each item's picture, and the door
 // through which the room views reach the item bar of the running game scene. A singleton made on first
@@ -59,6 +60,8 @@ public:
     static std::string getItemFileName(ItemType type);
 
     // the item bar of the running game scene; without one, each call is logged and does nothing
+    // Null, logged, when the current screen layer is not the game scene.
+    ItemListLayer* getItemListLayer() const;
     void addItem(ItemType type);
     void removeItem(ItemType type);
     // 0 when no item is selected.
@@ -72,7 +75,8 @@ public:
 private:
     static ItemManager* create();
 
-    static void logNoItemBar(const char* operation, int type);
+    // The bar, or null after a log line naming the operation that needed it.
+    static ItemListLayer* itemBarFor(const char* operation, int type);
 
     static ItemManager* obj;
     eng::Vector<Item*> items;

@@ -4,10 +4,12 @@
 
 #include "Common/Common.h"
 #include "Common/CsvData.h"
+#include "Common/Scene.h"
 #include "Constants/CsvConstants.h"
 #include "Items/Box.h"
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
+#include "Manager/SceneManager.h"
 #include "Models/Condition.h"
 #include "Models/Hint.h"
 #include "Models/Item.h"
@@ -26,6 +28,7 @@
 #include "ObjectLayers/RightWall/ForkliftInput.h"
 #include "ObjectLayers/RightWall/SharkDrawerInputCenter.h"
 #include "ObjectLayers/RightWall/SharkDrawerInputTop.h"
+#include "Scenes/HintViewLayer.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -43,6 +46,8 @@ constexpr int HINT_BLUE_TRAIN_PANEL = 3017;
 constexpr int HINT_BLUE_TRAIN_OPEN = 3070;
 constexpr int HINT_SAND = 3041;
 constexpr int HINT_SEND_TRAIN_AWAY = 3042;
+
+constexpr int HINT_DIALOG_Z_ORDER = 120;
 
 // Rows above these ids belong to the bonus hunt.
 constexpr int LAST_GAME_ITEM_ID = 1100;
@@ -157,7 +162,11 @@ void ProgressManager::provideIncentive()
     if (hint == nullptr)
         return;
     hint->releaseHint();
-    eng::log("ProgressManager::provideIncentive: no current screen layer to show hint %d on", hint->getHintId());
+    Vantor::Scene* screen = SceneManager::getInstance()->getCurrentLayer();
+    if (screen == nullptr)
+        eng::log("ProgressManager::provideIncentive: no screen layer to show hint %d on", hint->getHintId());
+    else if (HintViewLayer* dialog = HintViewLayer::create(hint))
+        screen->addChild(dialog, HINT_DIALOG_Z_ORDER);
     CsvManager::getInstance()->saveAll();
 }
 

@@ -3,6 +3,7 @@
 #include "Common/Scene.h"
 #include "Manager/Animator.h"
 #include "Scenes/ClearScene.h"
+#include "Scenes/GameScene.h"
 #include "Scenes/TitleScene.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
@@ -93,9 +94,7 @@ Vantor::Scene* SceneManager::createLayer(SceneType type)
     case TITLE:
         return TitleScene::create();
     case GAME:
-        eng::log("SceneManager::scene(%d): the game screen is not part of this build; the running scene stays",
-                 static_cast<int>(type));
-        return nullptr;
+        return GameScene::create();
     case CLEAR:
         return ClearScene::create();
     }

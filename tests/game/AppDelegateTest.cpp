@@ -11,6 +11,7 @@
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/TextureManager.h"
+#include "Scenes/GameScene.h"
 #include "Scenes/TitleScene.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -179,6 +180,23 @@ TEST_F(AppDelegateTest, BackgroundBeforeTheClearCancelsSavesAndSchedulesTheCurre
     EXPECT_TRUE(director().isAnimating());
     EXPECT_TRUE(eng::Log::contains("App delegate"));
     EXPECT_EQ(javaCalls(), (std::vector<std::string>{"deletePush(1)"}));
+}
+
+TEST_F(AppDelegateTest, BackgroundOverTheGameScreenAlsoSavesPlayTimeAndTaps)
+{
+    ASSERT_TRUE(start());
+    eng::Scene* game = SceneManager::getInstance()->scene(SceneManager::GAME);
+    ASSERT_NE(game, nullptr);
+    director().replaceScene(game);
+    frames(1);
+    auto* screen = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentLayer());
+    ASSERT_NE(screen, nullptr);
+    screen->playTime = 75.8f;
+    screen->touchCount = 12;
+
+    app()->applicationDidEnterBackground();
+    EXPECT_EQ(DataManager::getInstance()->getTime(), 75);
+    EXPECT_EQ(DataManager::getInstance()->getTouchCount(), 12);
 }
 
 TEST_F(AppDelegateTest, BackgroundAfterTheClearSchedulesNothing)

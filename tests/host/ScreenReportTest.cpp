@@ -104,5 +104,25 @@ TEST_F(ScreenReportTest, SaysSoWhenNothingRuns)
                         "widgets: none takes a tap\n");
 }
 
+// The game's section comes after the texts and before the music, and goes once it is unset.
+TEST_F(ScreenReportTest, WritesTheGamesSectionWhenOneIsSet)
+{
+    eng::ui::Text* label = eng::ui::Text::create("Hint", "", 28);
+    label->setName("text");
+    screen()->addChild(label);
+    eng::Audio::getInstance().playBackgroundMusic("bgm_game.mp3", true);
+    ScreenReport::setGameSection([](std::ostream& out) { out << "item bar: 1 SPEAR (1001)\n"; });
+    const std::string withSection = render();
+    ScreenReport::setGameSection(nullptr);
+
+    const size_t texts = withSection.find("texts:");
+    const size_t section = withSection.find("item bar: 1 SPEAR (1001)\n");
+    const size_t music = withSection.find("music:");
+    ASSERT_NE(section, std::string::npos) << withSection;
+    EXPECT_LT(texts, section);
+    EXPECT_LT(section, music);
+    EXPECT_EQ(render().find("item bar:"), std::string::npos);
+}
+
 } // namespace
 } // namespace host

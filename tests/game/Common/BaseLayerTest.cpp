@@ -37,6 +37,25 @@ TEST_F(BaseLayerTest, SwallowsTouchesThatBeginInsideItsBoundsOnly)
     EXPECT_EQ(*taps, 2);
 }
 
+// A layer inside a moved parent claims its own area on the screen.
+TEST_F(BaseLayerTest, NestedLayerSwallowsTouchesInsideItsAreaOnTheScreen)
+{
+    runTitle();
+    std::shared_ptr<int> taps = addTapProbe(screen());
+    eng::Node* holder = eng::Node::create();
+    holder->setPosition(0.0f, 900.0f);
+    screen()->addChild(holder);
+    BaseLayer* layer = BaseLayer::create(eng::Color4B{0, 0, 0, 0});
+    ASSERT_NE(layer, nullptr);
+    layer->setContentSize({640.0f, 200.0f});
+    holder->addChild(layer);
+
+    tap(320.0f, 1000.0f);
+    EXPECT_EQ(*taps, 0) << "inside the layer where it shows";
+    tap(320.0f, 100.0f);
+    EXPECT_EQ(*taps, 1) << "its size measured from the screen's origin is not its area";
+}
+
 // A subclass's overrides of the layer's touch handlers receive the touches it claims.
 TEST_F(BaseLayerTest, ClaimedTouchesReachTheSubclassHandlers)
 {

@@ -194,7 +194,7 @@ TEST_F(ProgressManagerTest, ProvideIncentiveOpensTheCurrentHintAndSaves)
     progress->provideIncentive();
     EXPECT_TRUE(Hint::createWithId("3001")->isOpen());
     EXPECT_EQ(savedCell("Hint_English.csv", "3001", "isOpen"), "1");
-    EXPECT_TRUE(eng::Log::contains("ProgressManager::provideIncentive: no current screen layer to show hint 3001 on"));
+    EXPECT_TRUE(eng::Log::contains("ProgressManager::provideIncentive: no screen layer to show hint 3001 on"));
     // Being open does not retire the hint itself.
     EXPECT_EQ(currentHintId(), 3001);
 }

@@ -4,6 +4,7 @@
 
 #include "Common/Scene.h"
 #include "Scenes/ClearScene.h"
+#include "Scenes/GameScene.h"
 #include "Scenes/TitleScene.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -89,7 +90,7 @@ TEST_F(SceneManagerTest, SceneWithFadeFadesThroughWhite)
     }
 }
 
-// Cases: values outside the enumeration, and the game screen that later work brings.
+// Cases: values outside the enumeration.
 TEST_F(SceneManagerTest, TypeWithoutAScreenGivesNullAndEveryCallerKeepsTheRunningScene)
 {
     struct Case {
@@ -98,8 +99,7 @@ TEST_F(SceneManagerTest, TypeWithoutAScreenGivesNullAndEveryCallerKeepsTheRunnin
         bool asserted;
     };
     for (const Case& c : {Case{7, "Assert failed: error::未定義のシーンです。", true},
-                          Case{-1, "Assert failed: error::未定義のシーンです。", true},
-                          Case{SceneManager::GAME, "the game screen is not part of this build", false}}) {
+                          Case{-1, "Assert failed: error::未定義のシーンです。", true}}) {
         SCOPED_TRACE(c.type);
         director().reset();
         restart();
@@ -184,9 +184,9 @@ TEST_F(SceneManagerTest, IrisWithoutANewScreenOpensAgainOverTheScreenItClosedOn)
     eng::Scene* running = director().getRunningScene();
     std::shared_ptr<int> taps = addTapProbe(layer);
 
-    manager()->sceneWithClipping(SceneManager::GAME, 2.0f);
+    manager()->sceneWithClipping(static_cast<SceneManager::SceneType>(7), 2.0f);
     advance(3.0);
-    EXPECT_TRUE(eng::Log::contains("the game screen is not part of this build"));
+    EXPECT_TRUE(eng::Log::contains("Assert failed: error::未定義のシーンです。"));
     EXPECT_EQ(director().getRunningScene(), running);
     EXPECT_EQ(screen(), layer);
     EXPECT_EQ(irisCount(layer), 1) << "the closed iris gave way to an opening one";
@@ -194,6 +194,20 @@ TEST_F(SceneManagerTest, IrisWithoutANewScreenOpensAgainOverTheScreenItClosedOn)
     EXPECT_EQ(irisCount(layer), 0);
     tapCentre();
     EXPECT_EQ(*taps, 1);
+}
+
+TEST_F(SceneManagerTest, GameScreenIsTheCurrentLayerAsSoonAsItIsBuilt)
+{
+    runTitle();
+    eng::Scene* running = director().getRunningScene();
+    eng::Scene* game = manager()->scene(SceneManager::GAME);
+    ASSERT_NE(game, nullptr);
+    EXPECT_NE(dynamic_cast<GameScene*>(screen()), nullptr);
+    EXPECT_EQ(screen()->getParent(), game);
+    EXPECT_EQ(director().getRunningScene(), running) << "the caller runs it";
+    director().replaceScene(game);
+    frames(1);
+    EXPECT_EQ(director().getRunningScene(), game);
 }
 
 TEST_F(SceneManagerTest, SetGravityReachesTheWorldOfTheSceneBuiltLast)

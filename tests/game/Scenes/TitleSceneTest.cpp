@@ -10,6 +10,7 @@
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Scenes/ClearScene.h"
+#include "Scenes/GameScene.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Audio.h"
@@ -145,7 +146,8 @@ TEST_F(TitleSceneTest, FadeTapAtTheEndOfTheIntroStartsTheIrisWithTheDivingSound)
     tapCentre();
     EXPECT_EQ(eng::Audio::getInstance().getPlayedEffects().size(), effects) << "the iris takes the second tap";
     advance(2.0);
-    EXPECT_TRUE(eng::Log::contains("the game screen is not part of this build"));
+    EXPECT_NE(dynamic_cast<GameScene*>(screen()), nullptr) << "the game screen behind the iris";
+    EXPECT_NE(dynamic_cast<GameScene*>(director().getRunningScene()->getChildren().front()), nullptr);
 }
 
 // Cases: the cleared state decides three pictures each time the title is built.

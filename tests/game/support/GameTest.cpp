@@ -15,6 +15,7 @@
 #include "Manager/SoundManager.h"
 #include "Manager/TextureManager.h"
 #include "Manager/TimeManager.h"
+#include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "tests/game/support/InputLists.h"
@@ -38,6 +39,8 @@ void GameTest::SetUp()
 
 void GameTest::TearDown()
 {
+    // Screens save through the managers as they go, so they go first.
+    eng::Director::getInstance().reset();
     restart();
     EngineTest::TearDown();
 }

@@ -1,0 +1,189 @@
+#include "ObjectLayers/HomeLayer.h"
+
+#include <array>
+
+#include "Constants/ObjectConstants.h"
+#include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
+#include "Models/Condition.h"
+#include "Models/Item.h"
+#include "ObjectLayers/LeftWall/StationInput.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/ui/ImageView.h"
+
+namespace {
+
+namespace Name = ObjectConstants::ObjectName;
+
+// The four walls side by side.
+constexpr float ROOM_WIDTH = 2560.0f;
+constexpr float ROOM_HEIGHT = 736.0f;
+
+bool isComplete(ProgressManager::ConditionType type)
+{
+    const Condition* condition = ProgressManager::getInstance()->getCondition(type);
+    return condition != nullptr && condition->isComplate();
+}
+
+const Item* item(ItemManager::ItemType type)
+{
+    return ItemManager::getInstance()->getItem(type);
+}
+
+// A row that cannot be read counts as got and used, as the records read a missing row.
+bool isUsed(ItemManager::ItemType type)
+{
+    const Item* record = item(type);
+    return record == nullptr || record->isUse();
+}
+
+bool isGot(ItemManager::ItemType type)
+{
+    const Item* record = item(type);
+    return record == nullptr || record->isGet();
+}
+
+// A marker of a bonus piece still to be found behind a wall.
+bool isPieceHidden(BonusListLayer::LocationType piece)
+{
+    return isComplete(ProgressManager::GAME_CLEAR) && !isGot(static_cast<ItemManager::ItemType>(piece));
+}
+
+// A picture the layout lacks was logged when it was looked up; it is skipped here.
+void setShown(eng::Node* node, bool visible)
+{
+    if (node != nullptr)
+        node->setVisible(visible);
+}
+
+} // namespace
+
+const std::string HomeLayer::LAYER_NAME = "HomeLayer.csb";
+
+HomeLayer* HomeLayer::create()
+{
+    return eng::createObject<HomeLayer>();
+}
+
+bool HomeLayer::init()
+{
+    if (!ObjectLayer::init(eng::Rect{0.0f, 0.0f, ROOM_WIDTH, ROOM_HEIGHT}))
+        return false;
+    layoutName = LAYER_NAME;
+    eng::Node* root = eng::LayoutLoader::createNode(layoutName);
+    if (root == nullptr)
+        return false;
+    addChild(root);
+
+    const std::array<const char*, 4> wallNames{Name::FRONT, Name::RIGHT, Name::BACK, Name::LEFT};
+    for (const char* wallName : wallNames) {
+        auto* wall = child<eng::ui::Widget>(root, wallName);
+        if (wall == nullptr)
+            return false;
+        wall->setVisible(views.empty());
+        views.pushBack(wall);
+    }
+    lookUpFront(views.at(0));
+    lookUpRight(views.at(1));
+    lookUpBack(views.at(2));
+    lookUpLeft(views.at(3));
+    loadLayer();
+    return true;
+}
+
+void HomeLayer::loadLayer()
+{
+    const bool cleared = isComplete(ProgressManager::GAME_CLEAR);
+
+    setShown(pool, isUsed(ItemManager::AIR_PUMP));
+    setShown(animal, isComplete(ProgressManager::POOL_ANIMAL_APPEARED));
+    setShown(frontObj, isUsed(ItemManager::SPEAR));
+
+    setShown(rightOpen, isComplete(ProgressManager::FORKLIFT_DOOR_OPENED));
+    setShown(shark, !isUsed(ItemManager::MATCH) || cleared);
+    setShown(rightObj, isUsed(ItemManager::MATCH));
+    setShown(rightRabbit, isPieceHidden(BonusListLayer::WHALE_ON_TV));
+
+    setShown(fish, isComplete(ProgressManager::BLUE_TRAIN_OPENED));
+    setShown(green, StationInput::currentPasswords == StationInput::GREEN);
+    setShown(blue, StationInput::currentPasswords == StationInput::BLUE);
+    setShown(leftRabbit, isPieceHidden(BonusListLayer::WHALE_SHARK));
+    if (particle != nullptr) {
+        if (isUsed(ItemManager::CHILI_PEPPER) && !cleared)
+            particle->resetSystem();
+        else
+            particle->stopSystem();
+    }
+
+    const bool submarineLeft = isComplete(ProgressManager::SUBMARINE_LEFT);
+    setShown(boat, !submarineLeft || cleared);
+    setShown(backOpen, (isUsed(ItemManager::DRIVER) && !submarineLeft) || isUsed(ItemManager::BONUS_DRIVER));
+    setShown(box, !isGot(ItemManager::BOX));
+    setShown(tv, isUsed(ItemManager::REMOCON) && !isUsed(ItemManager::MATCH));
+    setShown(backRabbit, isPieceHidden(BonusListLayer::TREASURE_BOX));
+    setShown(bonus, isUsed(ItemManager::BONUS_DRIVER) && !isGot(static_cast<ItemManager::ItemType>(BonusListLayer::SUBMARINE)));
+}
+
+void HomeLayer::lookUpFront(eng::ui::Widget* wall)
+{
+    pool = child<eng::ui::ImageView>(wall, Name::POOL);
+    animal = child<eng::ui::ImageView>(wall, Name::ANIMAL);
+    frontObj = child<eng::ui::ImageView>(wall, Name::OBJ);
+    frontLeft = child<eng::ui::ImageView>(wall, Name::LEFT);
+    frontRight = child<eng::ui::ImageView>(wall, Name::RIGHT);
+    setMissingViewEvent(frontLeft, Name::FRONT, "PoolView");
+    setMissingViewEvent(frontRight, Name::FRONT, "HomePoolView");
+}
+
+void HomeLayer::lookUpRight(eng::ui::Widget* wall)
+{
+    rightOpen = child<eng::ui::ImageView>(wall, Name::OPEN);
+    shark = child<eng::ui::ImageView>(wall, Name::SHARK);
+    rightObj = child<eng::ui::ImageView>(wall, Name::OBJ);
+    rightLeft = child<eng::ui::ImageView>(wall, Name::LEFT);
+    rightRight = child<eng::ui::ImageView>(wall, Name::RIGHT);
+    rightRabbit = child<eng::ui::ImageView>(wall, Name::RABBIT);
+    setMissingViewEvent(rightObj, Name::RIGHT, "CeilingHole");
+    setMissingViewEvent(rightLeft, Name::RIGHT, "SharkDrawerView");
+    setMissingViewEvent(rightRight, Name::RIGHT, "ForkliftDoor");
+}
+
+void HomeLayer::lookUpLeft(eng::ui::Widget* wall)
+{
+    fish = child<eng::ui::ImageView>(wall, Name::FISH);
+    green = child<eng::ui::ImageView>(wall, Name::GREEN);
+    blue = child<eng::ui::ImageView>(wall, Name::BLUE);
+    leftLeft = child<eng::ui::ImageView>(wall, Name::LEFT);
+    leftRight = child<eng::ui::ImageView>(wall, Name::RIGHT);
+    leftRabbit = child<eng::ui::ImageView>(wall, Name::RABBIT);
+    particle = child<eng::ParticleSystem>(wall, Name::PARTICLE);
+    setMissingViewEvent(leftLeft, Name::LEFT, "Station");
+    setMissingViewEvent(leftRight, Name::LEFT, "WhaleSharkView");
+}
+
+void HomeLayer::lookUpBack(eng::ui::Widget* wall)
+{
+    boat = child<eng::ui::ImageView>(wall, Name::BOAT);
+    backOpen = child<eng::ui::ImageView>(wall, Name::OPEN);
+    box = child<eng::ui::ImageView>(wall, Name::BOX);
+    tv = child<eng::ui::ImageView>(wall, Name::TV);
+    backLeft = child<eng::ui::ImageView>(wall, Name::LEFT);
+    backRight = child<eng::ui::ImageView>(wall, Name::RIGHT);
+    backRabbit = child<eng::ui::ImageView>(wall, Name::RABBIT);
+    bonus = child<eng::ui::ImageView>(wall, Name::BONUS);
+    setMissingViewEvent(backLeft, Name::BACK, "DoorView");
+    setMissingViewEvent(backRight, Name::BACK, "Refrigerator");
+}
+
+void HomeLayer::setMissingViewEvent(eng::ui::Widget* zone, const char* wallName, const char* viewName)
+{
+    if (zone == nullptr)
+        return;
+    const std::string where = std::string(wallName) + "/" + zone->getName();
+    setWidgetEvent(zone, [where, view = std::string(viewName)] {
+        eng::log("HomeLayer: %s opens %s, which is not part of this build; nothing opens", where.c_str(),
+                 view.c_str());
+    });
+}

@@ -1,0 +1,236 @@
+#include "ObjectLayers/HomeLayer.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Manager/CsvManager.h"
+#include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
+#include "Models/Item.h"
+#include "ObjectLayers/LeftWall/StationInput.h"
+#include "Scenes/GameScene.h"
+#include "engine/base/Log.h"
+#include "engine/scene/ParticleSystem.h"
+#include "tests/game/support/GameScreenTest.h"
+
+namespace {
+
+using game::test::GameScreenTest;
+
+// Every picture and marker whose visibility the main room derives from the saved state.
+const std::vector<std::string> PICTURES{
+    "front/pool", "front/animal", "front/obj",  "right/open", "right/shark",  "right/obj",
+    "right/rabbit", "left/fish",  "left/green", "left/blue",  "left/rabbit",  "back/boat",
+    "back/open",  "back/box",     "back/tv",    "back/rabbit", "back/bonus",
+};
+
+void complete(ProgressManager::ConditionType type)
+{
+    ProgressManager::getInstance()->complateCondition(type);
+}
+
+void use(ItemManager::ItemType type)
+{
+    Item* item = ItemManager::getInstance()->getItem(type);
+    item->obtainItem();
+    item->use();
+    CsvManager::getInstance()->saveAll();
+}
+
+void get(int id)
+{
+    ItemManager::getInstance()->getItem(static_cast<ItemManager::ItemType>(id))->obtainItem();
+    CsvManager::getInstance()->saveAll();
+}
+
+class HomeLayerTest : public GameScreenTest {
+protected:
+    static std::set<std::string> shownPictures(const HomeLayer* room)
+    {
+        std::set<std::string> shown;
+        for (const std::string& path : PICTURES) {
+            const eng::Node* node = nodeAt(room->getChildren().front(), path);
+            if (node == nullptr)
+                ADD_FAILURE() << "no " << path;
+            else if (node->isVisible())
+                shown.insert(path);
+        }
+        return shown;
+    }
+    static const eng::ParticleSystem* particle(const HomeLayer* room)
+    {
+        return dynamic_cast<const eng::ParticleSystem*>(nodeAt(room->getChildren().front(), "left/particle"));
+    }
+};
+
+// Cases: states a game passes through, each built on a fresh store; the pictures that show in each.
+TEST_F(HomeLayerTest, LoadLayerShowsEachWallFromTheSavedState)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> state;
+        std::set<std::string> shown;
+        bool particles;
+    };
+    const std::set<std::string> newGame{"right/shark", "back/boat", "back/box"};
+    const std::set<std::string> rabbits{"right/rabbit", "left/rabbit", "back/rabbit"};
+    auto with = [](std::set<std::string> base, const std::set<std::string>& more,
+                   const std::set<std::string>& less = {}) {
+        base.insert(more.begin(), more.end());
+        for (const std::string& path : less)
+            base.erase(path);
+        return base;
+    };
+    const std::vector<Case> cases{
+        {"new game", [] {}, newGame, false},
+        {"front wall achieved",
+         [] {
+             use(ItemManager::AIR_PUMP);
+             complete(ProgressManager::POOL_ANIMAL_APPEARED);
+             use(ItemManager::SPEAR);
+         },
+         with(newGame, {"front/pool", "front/animal", "front/obj"}), false},
+        {"forklift door and blue train opened",
+         [] {
+             complete(ProgressManager::FORKLIFT_DOOR_OPENED);
+             complete(ProgressManager::BLUE_TRAIN_OPENED);
+         },
+         with(newGame, {"right/open", "left/fish"}), false},
+        {"remote control used", [] { use(ItemManager::REMOCON); }, with(newGame, {"back/tv"}), false},
+        {"match used after the remote",
+         [] {
+             use(ItemManager::REMOCON);
+             use(ItemManager::MATCH);
+         },
+         with(newGame, {"right/obj"}, {"right/shark"}), false},
+        {"cleared after the match",
+         [] {
+             use(ItemManager::MATCH);
+             complete(ProgressManager::GAME_CLEAR);
+         },
+         with(with(newGame, {"right/obj"}), rabbits), false},
+        {"every piece behind the walls got",
+         [] {
+             complete(ProgressManager::GAME_CLEAR);
+             get(1101);
+             get(1106);
+             get(1108);
+         },
+         newGame, false},
+        {"one piece got on each side",
+         [] {
+             complete(ProgressManager::GAME_CLEAR);
+             get(1108);
+         },
+         with(newGame, {"left/rabbit", "back/rabbit"}), false},
+        {"chili pepper used", [] { use(ItemManager::CHILI_PEPPER); }, newGame, true},
+        {"chili pepper used, then cleared",
+         [] {
+             use(ItemManager::CHILI_PEPPER);
+             complete(ProgressManager::GAME_CLEAR);
+         },
+         with(newGame, rabbits), false},
+        {"driver used", [] { use(ItemManager::DRIVER); }, with(newGame, {"back/open"}), false},
+        {"submarine gone",
+         [] {
+             use(ItemManager::DRIVER);
+             complete(ProgressManager::SUBMARINE_LEFT);
+         },
+         with(newGame, {}, {"back/boat"}), false},
+        {"submarine gone, then cleared",
+         [] {
+             use(ItemManager::DRIVER);
+             complete(ProgressManager::SUBMARINE_LEFT);
+             complete(ProgressManager::GAME_CLEAR);
+         },
+         with(newGame, rabbits), false},
+        {"bonus driver used",
+         [] {
+             use(ItemManager::DRIVER);
+             complete(ProgressManager::SUBMARINE_LEFT);
+             complete(ProgressManager::GAME_CLEAR);
+             use(ItemManager::BONUS_DRIVER);
+         },
+         with(with(newGame, rabbits), {"back/open", "back/bonus"}), false},
+        {"bonus driver used and its piece got",
+         [] {
+             complete(ProgressManager::GAME_CLEAR);
+             use(ItemManager::BONUS_DRIVER);
+             get(1104);
+         },
+         with(with(newGame, rabbits), {"back/open"}), false},
+        {"box got", [] { get(ItemManager::BOX); }, with(newGame, {}, {"back/box"}), false},
+        {"green train called", [] { StationInput::currentPasswords = StationInput::GREEN; },
+         with(newGame, {"left/green"}), false},
+        {"blue train called", [] { StationInput::currentPasswords = StationInput::BLUE; },
+         with(newGame, {"left/blue"}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshInstall();
+        c.state();
+        HomeLayer* room = HomeLayer::create();
+        ASSERT_NE(room, nullptr);
+        EXPECT_EQ(shownPictures(room), c.shown);
+        ASSERT_NE(particle(room), nullptr);
+        EXPECT_EQ(particle(room)->isActive(), c.particles);
+    }
+}
+
+TEST_F(HomeLayerTest, StartsOnTheFrontWallWithTheOtherWallsHidden)
+{
+    const HomeLayer* room = HomeLayer::create();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->getContentSize(), (eng::Size{2560.0f, 736.0f}));
+    for (const char* wall : {"front", "right", "back", "left"})
+        EXPECT_EQ(nodeAt(room->getChildren().front(), wall)->isVisible(), std::string(wall) == "front") << wall;
+}
+
+// Until the hub views exist, each tap zone logs the view it would open and the room stays on top.
+TEST_F(HomeLayerTest, TapZonesOfViewsNotYetBuiltOpenNothing)
+{
+    use(ItemManager::MATCH);  // the ceiling's zone shows only then
+    GameScene* scene = runGame();
+    advance(2.1);
+    const std::vector<std::vector<std::pair<std::string, std::string>>> walls{
+        {{"front/left", "PoolView"}, {"front/right", "HomePoolView"}},
+        {{"right/obj", "CeilingHole"}, {"right/left", "SharkDrawerView"}, {"right/right", "ForkliftDoor"}},
+        {{"back/left", "DoorView"}, {"back/right", "Refrigerator"}},
+        {{"left/left", "Station"}, {"left/right", "WhaleSharkView"}},
+    };
+    for (const auto& zones : walls) {
+        for (const auto& [path, view] : zones) {
+            SCOPED_TRACE(path);
+            eng::Log::clear();
+            tapNode(homeNode(path));
+            EXPECT_TRUE(eng::Log::contains("HomeLayer: " + path + " opens " + view + ", which is not part of this build"));
+            EXPECT_EQ(scene->getObjectLayers().size(), 1u);
+        }
+        tapSceneNode("footer/right");
+        advance(0.25);
+    }
+}
+
+// Cases: a layout without one of the walls, and one without a picture.
+TEST_F(HomeLayerTest, DamagedLayoutIsNamedInTheLog)
+{
+    useFixtureTables("brokenLayouts");
+    EXPECT_EQ(HomeLayer::create(), nullptr);
+    EXPECT_TRUE(eng::Log::contains("HomeLayer.csb: no node \"left\""));
+
+    restart();
+    useFixtureTables("brokenHome");
+    eng::Log::clear();
+    HomeLayer* room = HomeLayer::create();
+    ASSERT_NE(room, nullptr);
+    EXPECT_TRUE(eng::Log::contains("HomeLayer.csb: no node \"tv\""));
+    use(ItemManager::REMOCON);
+    room->loadLayer();
+    EXPECT_TRUE(nodeAt(room->getChildren().front(), "back/box")->isVisible());
+}
+
+} // namespace
