@@ -32,17 +32,14 @@ const Item* item(ItemManager::ItemType type)
     return ItemManager::getInstance()->getItem(type);
 }
 
-// A row that cannot be read counts as got and used, as the records read a missing row.
 bool isUsed(ItemManager::ItemType type)
 {
-    const Item* record = item(type);
-    return record == nullptr || record->isUse();
+    return item(type)->isUse();
 }
 
 bool isGot(ItemManager::ItemType type)
 {
-    const Item* record = item(type);
-    return record == nullptr || record->isGet();
+    return item(type)->isGet();
 }
 
 // A marker of a bonus piece still to be found behind a wall.
