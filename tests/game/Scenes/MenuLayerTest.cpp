@@ -15,6 +15,7 @@
 #include "Models/Condition.h"
 #include "Models/Item.h"
 #include "NativeLauncher.h"
+#include "Scenes/HintViewLayer.h"
 #include "Scenes/MemoLayer.h"
 #include "Scenes/SettingLayer.h"
 #include "Scenes/TitleScene.h"
@@ -187,14 +188,31 @@ protected:
     MenuHintTest() { fixtureTables = "languages"; }
 };
 
+// The dialog covers the hint button, so it is closed before the second tap.
 TEST_F(MenuHintTest, HintOpensTheCurrentHintOnEveryTap)
 {
     openedMenu();
-    tapButton("hint");
-    tapButton("hint");
-    EXPECT_EQ(effects(), (std::vector<std::string>{"yes.mp3", "yes.mp3"}));
-    EXPECT_EQ(logLinesWith("ProgressManager::provideIncentive").size(), 2u);
-    EXPECT_EQ(savedCell("Hint_English.csv", "3001", "isOpen"), "1");
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        eng::Audio::getInstance().clearRecords();
+        tapButton("hint");
+        auto* dialog = onScreen<HintViewLayer>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->getLocalZOrder(), 120);
+        EXPECT_GT(dialog->getOrderOfArrival(), menu->getOrderOfArrival()) << "over the menu";
+        eng::Node* root = dialog->getChildByName("HintViewLayer");
+        EXPECT_EQ(root->getChildByName<eng::ui::Text*>("no")->getString(), "3001");
+        EXPECT_EQ(root->getChildByName("hintTexture")->getChildByName<eng::ui::Text*>("hintText")->getString(),
+                  "Look for the spear.");
+        EXPECT_EQ(effects(), std::vector<std::string>{"yes.mp3"});
+        EXPECT_EQ(DataManager::getInstance()->getHintCount(), opening);
+        EXPECT_EQ(savedCell("Hint_English.csv", "3001", "isOpen"), "1");
+
+        tapNode(root->getChildByName("hintTexture")->getChildByName("close"));
+        advance(1.05);
+        EXPECT_EQ(onScreen<HintViewLayer>(), nullptr);
+        EXPECT_EQ(onScreen<MenuLayer>(), menu) << "the menu stays open under the dialog";
+    }
 }
 
 TEST_F(MenuLayerTest, SettingOpensTheSoundSettingsOverTheMenu)
