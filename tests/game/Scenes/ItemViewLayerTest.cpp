@@ -54,7 +54,7 @@ TEST_F(ItemViewLayerTest, OpensWithAFadeAndAnOvershootOverTheRoomViews)
     EXPECT_FLOAT_EQ(frame->getScale(), 0.8f);
     EXPECT_EQ(frame->getOpacity(), 0);
 
-    const auto* item = dynamic_cast<const eng::ui::ImageView*>(frame->getChildren().back());
+    const auto* item = dynamic_cast<const eng::ui::ImageView*>(closeUpItem(view));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getTextureFile(), "Spear.jpg");
     EXPECT_EQ(item->getPosition(),
@@ -178,7 +178,7 @@ TEST_F(ItemViewLayerTest, TheRemoteTheScrewdriverPartsAndTheBoxActInTheirCloseUp
         bar()->showItemViewLayer(c.item);
         ItemViewLayer* view = bar()->getItemViewLayer();
         ASSERT_NE(view, nullptr);
-        eng::Node* widget = frameOf(view)->getChildren().back();
+        eng::Node* widget = closeUpItem(view);
         EXPECT_EQ(dynamic_cast<Remocon*>(widget) != nullptr, c.kind == Kind::REMOTE);
         EXPECT_EQ(dynamic_cast<Driver*>(widget) != nullptr, c.kind == Kind::DRIVER);
         EXPECT_EQ(dynamic_cast<Box*>(widget) != nullptr, c.kind == Kind::BOX);
@@ -221,7 +221,7 @@ TEST_F(ItemViewLayerTest, TheCloseUpOfJoinedPartsFliesToTheScrewdriversSlot)
     ItemViewLayer* view = pickUp(ItemType::DRIVER_TOP);
     ASSERT_NE(view, nullptr);
     advance(0.4);
-    auto* part = dynamic_cast<Driver*>(frameOf(view)->getChildren().back());
+    auto* part = dynamic_cast<Driver*>(closeUpItem(view));
     ASSERT_NE(part, nullptr);
     tapNode(part);
     advance(1.05);
