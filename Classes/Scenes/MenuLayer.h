@@ -27,6 +27,7 @@ public:
     static MenuLayer* create();
     // The menu flag is set from construction to destruction.
     MenuLayer();
+    // Over the game scene, the bars stay as the game scene placed them, their own backdrops hidden.
     ~MenuLayer() override;
     using BaseLayer::init;
     bool init() override;
