@@ -57,6 +57,13 @@ MenuLayer::MenuLayer()
 MenuLayer::~MenuLayer()
 {
     GameManager::getInstance()->setMenuLayerFlg(false);
+}
+
+void MenuLayer::onExit()
+{
+    BaseLayer::onExit();
+    // Done as the menu leaves the screen rather than in the destructor, which may run only after its
+    // screen (still the current screen layer) has been destroyed.
     if (GameScene* scene = runningGameScene())
         scene->setVisibleBars(false, false);
 }

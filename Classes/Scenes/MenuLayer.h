@@ -27,8 +27,10 @@ public:
     static MenuLayer* create();
     // The menu flag is set from construction to destruction.
     MenuLayer();
-    // Over the game scene, the bars stay as the game scene placed them, their own backdrops hidden.
     ~MenuLayer() override;
+    // Leaving the game scene's screen, the menu leaves its bars as the game scene placed them, their own
+    // backdrops hidden.
+    void onExit() override;
     using BaseLayer::init;
     bool init() override;
 
