@@ -3,9 +3,7 @@
 #include <iostream>
 #include <unistd.h>
 
-#include "host/GameCommands.h"
 #include "host/GameReport.h"
-#include "host/HintCommand.h"
 #include "host/HostEnvironment.h"
 #include "host/HostOptions.h"
 #include "host/HostSession.h"
@@ -70,7 +68,6 @@ int play(const host::HostOptions& options)
 
 int main(int argc, char** argv)
 {
-    host::GameCommands::add(host::HintCommand::WORD, host::HintCommand::run);
     host::HostOptions options;
     if (const std::optional<int> status =
             host::HostOptions::parse(argc, argv, host::HostEnvironment(), options, std::cout, std::cerr))

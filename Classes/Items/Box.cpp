@@ -157,6 +157,5 @@ void Box::setGameSceneTouchEnabled(bool enabled)
     if (enabled == gameSceneTouchEnabled)
         return;
     gameSceneTouchEnabled = enabled;
-    eng::log("Box: GameManager::setGameSceneTouchEnabled(%s) is due; the game scene is not part of this build",
-             enabled ? "true" : "false");
+    GameManager::getInstance()->setGameSceneTouchEnabled(enabled);
 }

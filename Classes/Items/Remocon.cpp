@@ -1,13 +1,13 @@
 #include "Items/Remocon.h"
 
 #include "Common/LayoutLookup.h"
-#include "Common/Scene.h"
 #include "Constants/ObjectConstants.h"
 #include "Items/TvAction.h"
 #include "Manager/GameManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
 #include "Models/Item.h"
+#include "Scenes/GameScene.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/FadeIn.h"
@@ -16,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -109,10 +110,10 @@ void Remocon::action()
 
 eng::Node* Remocon::tvContainer()
 {
-    eng::log("Remocon::action: GameScene::getLayer is due; the game scene is not part of this build, so the "
-             "television animation goes on the current screen layer");
-    Vantor::Scene* screen = SceneManager::getInstance()->getCurrentLayer();
-    if (screen == nullptr)
-        eng::log("Remocon::action: no screen layer to show the television animation on");
-    return screen;
+    auto* scene = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentLayer());
+    if (scene == nullptr) {
+        eng::log("Remocon::action: the current screen is not the game scene; no television animation plays");
+        return nullptr;
+    }
+    return scene->getLayer();
 }

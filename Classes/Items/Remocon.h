@@ -30,7 +30,7 @@ public:
 private:
     // The first matching step of the remote's taps.
     void tap();
-    // Where the television animation goes.
+    // Where the television animation goes: the game scene's view container; null, logged, elsewhere.
     static eng::Node* tvContainer();
 
     eng::ui::ImageView* backNode = nullptr;

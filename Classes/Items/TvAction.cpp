@@ -3,6 +3,8 @@
 #include "Common/LayoutLookup.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
+#include "Manager/SceneManager.h"
+#include "Scenes/GameScene.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/FadeIn.h"
@@ -51,7 +53,10 @@ bool TvAction::init()
 
 void TvAction::close()
 {
-    eng::log("TvAction::close: GameScene::loadObjectLayers is due; the game scene is not part of this build");
+    if (auto* scene = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentLayer()))
+        scene->loadObjectLayers();
+    else
+        eng::log("TvAction::close: the current screen is not the game scene; there is no view to refresh");
     rootNode->runAction(eng::Sequence::create(eng::FadeOut::create(FADE_SECONDS), eng::CallFunc::create([this] {
                                                   removeFromParent();
                                                   GameManager::getInstance()->endIgnoringInteractionEvents();

@@ -1,11 +1,8 @@
 #include "Scenes/ClearScene.h"
 
-#include "Common/Common.h"
-#include "Common/CsvData.h"
 #include "Common/FrameLayer.h"
 #include "Common/LayoutLookup.h"
 #include "Constants/Constants.h"
-#include "Constants/CsvConstants.h"
 #include "Constants/MessageConstants.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/CsvManager.h"
@@ -13,8 +10,8 @@
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
-#include "Models/Item.h"
 #include "NativeLauncher.h"
+#include "Scenes/BonusListLayer.h"
 #include "Scenes/ResultLayer.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
@@ -38,9 +35,7 @@ constexpr char KOR_YES[] = "네";
 // The bonus notice in Korean.
 constexpr char KOR_GINGER[] = "토끼를 찾아 보자!\n\n타이틀 화면으로 돌아가서 플레이하자!";
 
-// The pieces of the bonus hunt are the items 1101 to 1199; eight of them end it.
-constexpr int FIRST_GINGER_ID = 1101;
-constexpr int LAST_GINGER_ID = 1199;
+// Eight bonus pieces end the hunt.
 constexpr int ALL_GINGERS = 8;
 
 constexpr float CLEAR_MUSIC_DELAY_SECONDS = 2.0f;
@@ -73,22 +68,6 @@ eng::LanguageType language()
     return eng::Application::getCurrentLanguage();
 }
 
-int foundGingerCount()
-{
-    CsvData* items = CsvManager::getInstance()->getCsvData(CsvConstants::FileName::ITEM);
-    if (items == nullptr)
-        return 0;
-    int count = 0;
-    for (const std::string& id : items->getValues(CsvConstants::Keys::ID)) {
-        const int itemId = Vantor::Common::stoi(id);
-        if (itemId < FIRST_GINGER_ID || itemId > LAST_GINGER_ID)
-            continue;
-        const Item* item = Item::createWithId(id);
-        count += item != nullptr && item->isGet() ? 1 : 0;
-    }
-    return count;
-}
-
 } // namespace
 
 ClearScene* ClearScene::create()
@@ -101,7 +80,7 @@ bool ClearScene::init()
     if (!Vantor::Scene::init())
         return false;
     // Fixed before the reset below, so the variant shows the hunt that has just ended.
-    allGingersFound = foundGingerCount() == ALL_GINGERS;
+    allGingersFound = BonusListLayer::getGingerCount() == ALL_GINGERS;
     if (!createButtons())
         return false;
     // The manager records this screen only once it is built, so the fade runs on the screen left behind.

@@ -14,6 +14,7 @@
 #include "Manager/SoundManager.h"
 #include "Models/Item.h"
 #include "Scenes/ItemViewLayer.h"
+#include "Scenes/MenuLayer.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
@@ -86,7 +87,12 @@ bool ItemListLayer::init()
     menuButton = child<eng::ui::Button>(itemList, Constants::ItemListLayer::MENU, layout);
     if (menuButton == nullptr)
         return false;
-    setWidgetEvent(menuButton, [] { eng::log("ItemListLayer: the menu is not part of this build yet"); });
+    setWidgetEvent(menuButton, [] {
+        Vantor::Scene* screen = SceneManager::getInstance()->getCurrentLayer();
+        MenuLayer* menu = screen != nullptr ? MenuLayer::create() : nullptr;
+        if (menu != nullptr)
+            screen->addChild(menu);
+    });
 
     CsvData* table = CsvManager::getInstance()->getCsvData(CsvConstants::FileName::ITEM);
     if (table == nullptr)

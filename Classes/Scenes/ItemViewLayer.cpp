@@ -1,6 +1,10 @@
 #include "Scenes/ItemViewLayer.h"
 
 #include "Common/LayoutLookup.h"
+#include "Items/Box.h"
+#include "Items/Driver.h"
+#include "Items/ItemLayer.h"
+#include "Items/Remocon.h"
 #include "Constants/Constants.h"
 #include "Manager/GameManager.h"
 #include "Models/Item.h"
@@ -11,6 +15,7 @@
 #include "engine/action/MoveTo.h"
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Button.h"
@@ -95,9 +100,30 @@ bool ItemViewLayer::initWithItemType(ItemManager::ItemType item)
 
 eng::ui::Widget* ItemViewLayer::createItem(ItemManager::ItemType item)
 {
-    // The box, the screwdriver parts and the remote control get interactive close-ups of their own
-    // (which may change into another item, so close() then flies to that item's slot). Until those
-    // widgets are part of the game every item shows its plain picture.
+    eng::ui::Widget* widget = nullptr;
+    bool interactive = true;
+    switch (item) {
+    case ItemManager::REMOCON:
+        widget = Remocon::createWithItemType(item);
+        break;
+    case ItemManager::DRIVER_HANDLE:
+    case ItemManager::DRIVER_TOP:
+    case ItemManager::BONUS_DRIVER_TOP:
+    case ItemManager::BONUS_DRIVER_HANDLE:
+        widget = Driver::createWithItemType(item);
+        break;
+    case ItemManager::BOX:
+        widget = Box::createWithItemType(item);
+        break;
+    default:
+        interactive = false;
+        break;
+    }
+    if (widget != nullptr)
+        return widget;
+    if (interactive)
+        eng::log("ItemViewLayer::createItem(%d): the item's own close-up cannot be built; its plain picture shows",
+                 static_cast<int>(item));
     return eng::ui::ImageView::create(ItemManager::getItemFileName(item));
 }
 
@@ -110,7 +136,10 @@ void ItemViewLayer::close()
     ItemManager* items = ItemManager::getInstance();
     items->loadTexture();
 
-    const eng::Vec2 target = items->getItemPosition(itemType);
+    // An interactive item may have turned into another one meanwhile (the box into the anchor, the
+    // joined parts into the screwdriver): the close-up flies to the slot of what it shows now.
+    const auto* interactive = dynamic_cast<const ItemLayer*>(itemNode);
+    const eng::Vec2 target = items->getItemPosition(interactive != nullptr ? interactive->getItemType() : itemType);
     frameView->setAnchorPoint({0.5f, 0.5f});
     frameView->runAction(eng::EaseInOut::create(
         eng::MoveTo::create(CLOSE_SECONDS, {target.x, getContentSize().height + SLOT_ROW_ABOVE}), EASE_RATE));

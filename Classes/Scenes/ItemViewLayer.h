@@ -21,10 +21,11 @@ public:
     static ItemViewLayer* createWithItemType(ItemManager::ItemType item);
     bool initWithItemType(ItemManager::ItemType item);
 
-    // The widget shown in the frame for the item.
+    // The widget shown in the frame for the item: the remote, the screwdriver parts and the box act in
+    // it; every other item, and one of those whose widget cannot be built (logged), shows its picture.
     static eng::ui::Widget* createItem(ItemManager::ItemType item);
-    // Flies into the bar's slot of the item (the menu button without one) and removes itself after 0.2 s;
-    // a second call while it is closing does nothing.
+    // Flies into the bar's slot of the item the widget stands for now (the menu button without one) and
+    // removes itself after 0.2 s; a second call while it is closing does nothing.
     void close();
     // Cleared at once when the bar is destroyed first.
     void setItemListLayer(ItemListLayer* bar) { itemListLayer = bar; }

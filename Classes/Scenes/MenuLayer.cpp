@@ -11,13 +11,13 @@
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
 #include "NativeLauncher.h"
+#include "Scenes/GameScene.h"
 #include "Scenes/SettingLayer.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/FadeIn.h"
 #include "engine/action/FadeOut.h"
 #include "engine/action/FadeTo.h"
 #include "engine/action/Sequence.h"
-#include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
@@ -36,6 +36,12 @@ void playYes()
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, YES_GAIN);
 }
 
+// Null when another screen is current.
+GameScene* runningGameScene()
+{
+    return dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentLayer());
+}
+
 } // namespace
 
 MenuLayer* MenuLayer::create()
@@ -51,8 +57,15 @@ MenuLayer::MenuLayer()
 MenuLayer::~MenuLayer()
 {
     GameManager::getInstance()->setMenuLayerFlg(false);
-    eng::log("MenuLayer: GameScene::setVisibleBars(false, false) is due when the menu closes over the game "
-             "scene; the game scene is not part of this build");
+}
+
+void MenuLayer::onExit()
+{
+    BaseLayer::onExit();
+    // Done as the menu leaves the screen rather than in the destructor, which may run only after its
+    // screen (still the current screen layer) has been destroyed.
+    if (GameScene* scene = runningGameScene())
+        scene->setVisibleBars(false, false);
 }
 
 bool MenuLayer::init()
@@ -175,8 +188,10 @@ void MenuLayer::askNewGame()
 void MenuLayer::startNewGame()
 {
     // The running game scene would otherwise store its old play time and taps when it goes.
-    eng::log("MenuLayer: GameScene::playTime = 0 and GameScene::touchCount = 0 are due; the game scene is not part "
-             "of this build");
+    if (GameScene* scene = runningGameScene()) {
+        scene->playTime = 0.0f;
+        scene->touchCount = 0;
+    }
     ProgressManager::getInstance()->resetAllData();
     SceneManager::getInstance()->sceneWithFade(SceneManager::TITLE);
     SoundManager::getInstance()->stopMusic();

@@ -28,6 +28,9 @@ public:
     // The menu flag is set from construction to destruction.
     MenuLayer();
     ~MenuLayer() override;
+    // Leaving the game scene's screen, the menu leaves its bars as the game scene placed them, their own
+    // backdrops hidden.
+    void onExit() override;
     using BaseLayer::init;
     bool init() override;
 

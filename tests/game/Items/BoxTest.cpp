@@ -5,16 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "Common/Scene.h"
+#include "Scenes/GameScene.h"
+#include "Scenes/ItemListLayer.h"
+#include "Scenes/ItemViewLayer.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "tests/game/support/OverlayTest.h"
+#include "tests/game/support/ProbeView.h"
 
 namespace {
 
 using game::test::OverlayTest;
-
-constexpr char TOUCH_OFF[] = "GameManager::setGameSceneTouchEnabled(false) is due";
-constexpr char TOUCH_ON[] = "GameManager::setGameSceneTouchEnabled(true) is due";
+using game::test::ProbeView;
 
 // A box on the title screen, standing where its close-up would show it.
 class BoxTest : public OverlayTest {
@@ -122,19 +124,6 @@ TEST_F(BoxTest, BarsCycleFromZeroToFiveAndBackToZero)
     EXPECT_EQ(played, std::vector<std::string>(7, "vanity_btn.mp3"));
 }
 
-TEST_F(BoxTest, CorrectCodeIsAcceptedOnceItHasStoodForAThirdOfASecond)
-{
-    openWithBarsThenPress({3, 5, 0}, 3);
-    EXPECT_EQ(Box::currentBarList, Box::CORRECT_BAR_LIST);
-    advance(0.25);
-    EXPECT_EQ(correctSounds(), 0);
-    EXPECT_EQ(logLinesWith(TOUCH_OFF).size(), 1u) << "the back button is off while the code waits";
-    EXPECT_TRUE(logLinesWith(TOUCH_ON).empty());
-    advance(0.1);
-    EXPECT_EQ(correctSounds(), 1);
-    EXPECT_EQ(logLinesWith(TOUCH_ON).size(), 1u);
-}
-
 TEST_F(BoxTest, EachPressRestartsTheWait)
 {
     Box* box = openWithBarsThenPress({3, 4, 0}, 2);  // 3, 5, 0: not yet
@@ -201,18 +190,133 @@ TEST_F(BoxTest, AcceptedBoxTurnsIntoTheSecondAnchorOnItsTimings)
     EXPECT_TRUE(tapGetsThrough());
 }
 
-TEST_F(BoxTest, ABoxClosedWhileItsCodeWaitsGivesTheGameSceneItsTouchBack)
+TEST_F(BoxTest, BrokenLayoutGivesNoBox)
 {
-    Box* box = openWithBarsThenPress({3, 5, 0}, 3);
-    advance(0.2);
-    ASSERT_EQ(logLinesWith(TOUCH_OFF).size(), 1u);
-    box->removeFromParent();
-    EXPECT_EQ(logLinesWith(TOUCH_ON).size(), 1u);
-    advance(1.0);
+    useFixtureTables("brokenLayouts");
+    EXPECT_EQ(Box::createWithItemType(ItemManager::BOX), nullptr);
+    EXPECT_TRUE(eng::Log::contains("Box.csb: no node \"3\" of the expected kind under \"obj\""));
+}
+
+// The box in its close-up over the game screen, picked up while a room view is on top, so that the
+// game scene's back button shows and takes taps.
+class BoxInGameTest : public BoxTest {
+protected:
+    BoxInGameTest()
+    {
+        overGameScreen = true;
+        fixtureTables = "views";
+    }
+    void SetUp() override
+    {
+        BoxTest::SetUp();
+        game()->getObjectLayers().front()->showNextLayer(ProbeView::create("view", nullptr));
+        frames(1);
+    }
+    // The box's close-up as a pick-up opens it, past its opening block.
+    static Box* pickUpBox()
+    {
+        ItemManager::getInstance()->addItem(ItemManager::BOX);
+        advance(0.35);
+        return shownBox();
+    }
+    // The box in the bar's open close-up.
+    static Box* shownBox()
+    {
+        const ItemViewLayer* view = bar()->getItemViewLayer();
+        return view != nullptr ? dynamic_cast<Box*>(closeUpItem(view)) : nullptr;
+    }
+    // Completes the code with the last bar, as a player who has set the first two.
+    static Box* pickUpBoxAndComplete()
+    {
+        Box::currentBarList = {3, 5, 0};
+        Box* box = pickUpBox();
+        if (box != nullptr) {
+            tapNode(box);
+            tapNode(panelBar(box, 3));
+        }
+        return box;
+    }
+    static eng::Node* frameOf(const ItemViewLayer* view)
+    {
+        return view->getChildren().front()->getChildByName("itemViewLayer");
+    }
+    static eng::Node* frame() { return frameOf(bar()->getItemViewLayer()); }
+    static eng::ui::Button* backButton() { return dynamic_cast<eng::ui::Button*>(sceneNode("footer/back")); }
+    static eng::ui::Widget* blockPanel()
+    {
+        return layoutRoot()->getChildByTag<eng::ui::Widget*>(0);
+    }
+    // The back button takes taps and the block panel lets them through.
+    static bool sceneTouchEnabled()
+    {
+        EXPECT_NE(backButton()->isTouchEnabled(), blockPanel()->isTouchEnabled());
+        return backButton()->isTouchEnabled();
+    }
+    static size_t stackSize() { return game()->getObjectLayers().size(); }
+};
+
+TEST_F(BoxInGameTest, CorrectCodeMutesTheBackButtonUntilItIsAcceptedAThirdOfASecondLater)
+{
+    ASSERT_TRUE(backButton()->isVisible());
+    ASSERT_NE(pickUpBoxAndComplete(), nullptr);
+    EXPECT_EQ(Box::currentBarList, Box::CORRECT_BAR_LIST);
+    EXPECT_TRUE(sceneTouchEnabled()) << "the check has not run yet";
+    advance(0.25);
     EXPECT_EQ(correctSounds(), 0);
+    EXPECT_FALSE(sceneTouchEnabled()) << "the back button is off while the code waits";
+    tapSceneNode("footer/back");
+    EXPECT_EQ(stackSize(), 2u);
+    advance(0.1);
+    EXPECT_EQ(correctSounds(), 1);
+    EXPECT_TRUE(sceneTouchEnabled());
+}
+
+TEST_F(BoxInGameTest, AcceptedBoxBecomesTheSecondAnchorInTheBarAndItsCloseUpFliesThere)
+{
+    ItemManager::getInstance()->addItem(ItemManager::SPEAR);
+    advance(0.35);
+    bar()->getItemViewLayer()->close();
+    advance(0.3);
+    Box* box = pickUpBoxAndComplete();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(slotItems(), (std::vector<int>{ItemManager::SPEAR, ItemManager::BOX, 0, 0, 0, 0}));
+    advance(3.5);
+    EXPECT_EQ(box->getItemType(), ItemManager::ANCHOR_2);
+    EXPECT_EQ(slotItems(), (std::vector<int>{ItemManager::SPEAR, ItemManager::ANCHOR_2, 0, 0, 0, 0}))
+        << "the box's slot is the first free one when the anchor comes";
+    EXPECT_EQ(savedCell("Item.csv", "1016", "isUse"), "1");
+    EXPECT_EQ(savedCell("Item.csv", "1007", "isGet"), "1");
+    EXPECT_EQ(closeUps().size(), 1u) << "the anchor only takes a slot";
+
+    // Kept, so that its end state can be read once the close-up is gone.
+    eng::Node* flying = frame();
+    flying->retain();
+    tapNode(flying->getChildByName("close"));
+    advance(0.2);
+    EXPECT_FLOAT_EQ(flying->getPositionX(), slot(2)->getPositionX());
+    flying->release();
+}
+
+// The close-up is closed inside the 0.3 s: the box leaves with the code still waiting.
+TEST_F(BoxInGameTest, ABoxClosedWhileItsCodeWaitsGivesTheGameSceneItsTouchBack)
+{
+    ASSERT_NE(pickUpBoxAndComplete(), nullptr);
+    frames(1);
+    ASSERT_FALSE(sceneTouchEnabled());
+    tapNode(frame()->getChildByName("close"));
+    advance(0.25);
+    ASSERT_TRUE(closeUps().empty());
+    EXPECT_TRUE(sceneTouchEnabled());
+    EXPECT_EQ(correctSounds(), 0);
+    tapSceneNode("footer/back");
+    EXPECT_EQ(stackSize(), 1u) << "the back button works again";
 
     // The bars stay as they were, so the next box accepts the code after its first tap.
-    Box* again = openBox();
+    tapSlot(1);
+    tapSlot(1);
+    advance(0.35);
+    Box* again = shownBox();
+    ASSERT_NE(again, nullptr);
     EXPECT_FALSE(panel(again)->isVisible());
     EXPECT_EQ(shownPictures(rootBar(again, 3)), std::vector<int>{1});
     tapNode(again);
@@ -220,20 +324,19 @@ TEST_F(BoxTest, ABoxClosedWhileItsCodeWaitsGivesTheGameSceneItsTouchBack)
     EXPECT_EQ(correctSounds(), 1);
 }
 
-TEST_F(BoxTest, ABoxWithAWrongCodeLeavesTheGameSceneAsItWas)
+TEST_F(BoxInGameTest, ABoxWithAWrongCodeLeavesTheGameSceneAsItWas)
 {
-    Box* box = openWithBarsThenPress({0, 0, 0}, 1);
+    Box::currentBarList = {0, 0, 0};
+    Box* box = pickUpBox();
+    ASSERT_NE(box, nullptr);
+    tapNode(box);
+    tapNode(panelBar(box, 1));
     advance(2.0);
-    box->removeFromParent();
-    EXPECT_TRUE(logLinesWith("setGameSceneTouchEnabled").empty());
+    EXPECT_TRUE(sceneTouchEnabled());
+    tapNode(frame()->getChildByName("close"));
+    advance(0.3);
+    EXPECT_TRUE(sceneTouchEnabled());
     EXPECT_EQ(correctSounds(), 0);
-}
-
-TEST_F(BoxTest, BrokenLayoutGivesNoBox)
-{
-    useFixtureTables("brokenLayouts");
-    EXPECT_EQ(Box::createWithItemType(ItemManager::BOX), nullptr);
-    EXPECT_TRUE(eng::Log::contains("Box.csb: no node \"3\" of the expected kind under \"obj\""));
 }
 
 } // namespace

@@ -1,17 +1,27 @@
 #include "Items/Remocon.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Common/Scene.h"
+#include "Scenes/GameScene.h"
+#include "Scenes/ItemListLayer.h"
+#include "Scenes/ItemViewLayer.h"
 #include "Items/TvAction.h"
 #include "Models/Item.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Audio.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Widget.h"
 #include "tests/game/support/OverlayTest.h"
+#include "tests/game/support/ProbeView.h"
 
 namespace {
 
 using game::test::OverlayTest;
+using game::test::ProbeView;
 
 class RemoconTest : public OverlayTest {
 protected:
@@ -86,29 +96,16 @@ TEST_F(RemoconTest, TheBatteryShowsGoesInAndIsSpent)
     EXPECT_TRUE(tapGetsThrough()) << "taps come back after 2.5 s";
 }
 
-TEST_F(RemoconTest, WithTheBatterySpentTheFirstTapSwitchesTheTelevisionOn)
+// Off the game screen the power button spends the remote but has no room to show the television in.
+TEST_F(RemoconTest, OffTheGameScreenThePowerButtonShowsNoTelevision)
 {
     spendBattery();
     Remocon* remote = openRemote();
     tapNode(remote);
-    EXPECT_FALSE(part(remote, "back")->isVisible()) << "the power button, not the back";
     EXPECT_EQ(logLinesWith("ItemManager::removeItem(1004)").size(), 1u);
-    EXPECT_EQ(effects(), std::vector<std::string>{"remocon_powerBtn.m4a"});
-    EXPECT_FLOAT_EQ(lastEffectVolume(), 0.5f);
-    advance(0.9);
-    EXPECT_EQ(television(), nullptr);
-    EXPECT_TRUE(logLinesWith("ItemManager::closeItemViewLayer").empty());
-    advance(0.2);
-    EXPECT_EQ(logLinesWith("ItemManager::closeItemViewLayer").size(), 1u);
-    ASSERT_NE(television(), nullptr);
-    EXPECT_EQ(logLinesWith("GameScene::getLayer is due").size(), 1u);
-
-    // The television overlay lives 5 s; every tap is blocked until it has gone.
-    advance(4.0);
-    EXPECT_FALSE(tapGetsThrough());
     advance(1.1);
     EXPECT_EQ(television(), nullptr);
-    EXPECT_TRUE(tapGetsThrough());
+    EXPECT_TRUE(eng::Log::contains("Remocon::action: the current screen is not the game scene"));
 }
 
 TEST_F(RemoconTest, BrokenLayoutGivesNoRemote)
@@ -116,6 +113,82 @@ TEST_F(RemoconTest, BrokenLayoutGivesNoRemote)
     useFixtureTables("brokenLayouts");
     EXPECT_EQ(Remocon::createWithItemType(ItemManager::REMOCON), nullptr);
     EXPECT_TRUE(eng::Log::contains("Remocon.csb: no node \"battery\""));
+}
+
+// The remote in its close-up over the game screen, with the battery in the bar and a room view on top
+// that records its refreshes.
+class RemoconInGameTest : public RemoconTest {
+protected:
+    RemoconInGameTest()
+    {
+        overGameScreen = true;
+        fixtureTables = "views";
+    }
+    void SetUp() override
+    {
+        RemoconTest::SetUp();
+        game()->getObjectLayers().front()->showNextLayer(ProbeView::create("view", journal));
+        ItemManager::getInstance()->addItem(ItemManager::BATTERY);
+        advance(0.35);
+        bar()->getItemViewLayer()->close();
+        advance(0.3);
+        journal->clear();
+    }
+    static TvAction* televisionInTheRoom()
+    {
+        for (eng::Node* child : game()->getLayer()->getChildren()) {
+            if (auto* tv = dynamic_cast<TvAction*>(child))
+                return tv;
+        }
+        return nullptr;
+    }
+    int counted() const { return game()->touchCount; }
+
+    ProbeView::Journal journal = std::make_shared<std::vector<std::string>>();
+};
+
+// The whole road: three taps and the battery, then the power button, the television over the room and
+// the refresh of the visible view when it ends.
+TEST_F(RemoconInGameTest, ThreeTapsAndTheBatteryThenThePowerButtonSwitchesTheTelevisionOn)
+{
+    tapSlot(1);  // the battery is selected
+    ItemManager::getInstance()->addItem(ItemManager::REMOCON);
+    advance(0.35);
+    ItemViewLayer* closeUp = bar()->getItemViewLayer();
+    ASSERT_NE(closeUp, nullptr);
+    auto* remote = dynamic_cast<Remocon*>(closeUpItem(closeUp));
+    ASSERT_NE(remote, nullptr);
+    tapNode(remote);
+    tapNode(remote);
+    tapNode(remote);
+    EXPECT_EQ(savedCell("Item.csv", "1019", "isUse"), "1");
+    EXPECT_EQ(slotItems(), (std::vector<int>{0, ItemManager::REMOCON, 0, 0, 0, 0}));
+    advance(2.55);
+
+    eng::Audio::getInstance().clearRecords();
+    tapNode(remote);
+    EXPECT_EQ(effects(), std::vector<std::string>{"remocon_powerBtn.m4a"});
+    EXPECT_EQ(savedCell("Item.csv", "1004", "isUse"), "1");
+    EXPECT_EQ(slotItems(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+    advance(0.9);
+    EXPECT_EQ(televisionInTheRoom(), nullptr);
+    EXPECT_FALSE(closeUp->isClosing());
+    advance(0.2);
+    EXPECT_TRUE(closeUp->isClosing()) << "the close-up closes 1 s after the power button";
+    ASSERT_NE(televisionInTheRoom(), nullptr);
+
+    // Taps are blocked from the power button until the overlay has gone, about 6 s later.
+    const int before = counted();
+    advance(2.0);
+    tap(320.0f, 20.0f);
+    EXPECT_EQ(counted(), before);
+    EXPECT_TRUE(journal->empty());
+    advance(2.0);  // 5.1 s after the power button: the overlay's close has run
+    EXPECT_EQ(*journal, std::vector<std::string>{"load view touches 0"});
+    advance(1.1);
+    EXPECT_EQ(televisionInTheRoom(), nullptr);
+    tap(320.0f, 20.0f);
+    EXPECT_EQ(counted(), before + 1);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "Models/Item.h"
 #include "ObjectLayers/HomeLayer.h"
 #include "Scenes/ClearScene.h"
+#include "Scenes/MemoLayer.h"
 #include "Scenes/TutorialLayer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -214,9 +215,12 @@ TEST_F(GameSceneTest, MemoSwipeNeedsMoreThanFortyPointsLeftwardFromBeyondSixHund
     for (const Case& c : {Case{601.0f, 560.0f, true}, Case{601.0f, 561.0f, false}, Case{600.0f, 400.0f, false},
                           Case{639.0f, 100.0f, true}, Case{620.0f, 640.0f, false}}) {
         SCOPED_TRACE(testing::Message() << c.startX << " to " << c.endX);
-        eng::Log::clear();
+        // Each case starts with no pad, once the last one has slid in and its touch block has gone.
+        advance(0.4);
+        scene->removeChildByName(MemoLayer::NAME);
         swipe(c.startX, c.endX);
-        EXPECT_EQ(eng::Log::contains("MemoManager::show"), c.opens);
+        const auto* memo = scene->getChildByName<MemoLayer*>(MemoLayer::NAME);
+        EXPECT_EQ(memo != nullptr && memo->isVisible(), c.opens);
     }
 }
 

@@ -1,8 +1,15 @@
 #include "Scenes/ItemViewLayer.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Common/Scene.h"
+#include "Items/Box.h"
+#include "Items/Driver.h"
+#include "Items/ItemLayer.h"
+#include "Items/Remocon.h"
 #include "Manager/GameManager.h"
 #include "Manager/ItemManager.h"
 #include "Models/Item.h"
@@ -47,7 +54,7 @@ TEST_F(ItemViewLayerTest, OpensWithAFadeAndAnOvershootOverTheRoomViews)
     EXPECT_FLOAT_EQ(frame->getScale(), 0.8f);
     EXPECT_EQ(frame->getOpacity(), 0);
 
-    const auto* item = dynamic_cast<const eng::ui::ImageView*>(frame->getChildren().back());
+    const auto* item = dynamic_cast<const eng::ui::ImageView*>(closeUpItem(view));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getTextureFile(), "Spear.jpg");
     EXPECT_EQ(item->getPosition(),
@@ -149,6 +156,84 @@ TEST_F(ItemViewLayerTest, TheOpenFlagLastsAsLongAsAnyCloseUp)
     second->close();
     advance(0.3);
     EXPECT_FALSE(game->isItemViewLayer());
+}
+
+// Cases: the items that act in their close-up, and one that is only looked at.
+TEST_F(ItemViewLayerTest, TheRemoteTheScrewdriverPartsAndTheBoxActInTheirCloseUps)
+{
+    enum class Kind { PICTURE, REMOTE, DRIVER, BOX };
+    struct Case {
+        ItemType item;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {ItemType::SPEAR, Kind::PICTURE},         {ItemType::REMOCON, Kind::REMOTE},
+        {ItemType::DRIVER_HANDLE, Kind::DRIVER},  {ItemType::DRIVER_TOP, Kind::DRIVER},
+        {ItemType::BONUS_DRIVER_TOP, Kind::DRIVER}, {ItemType::BONUS_DRIVER_HANDLE, Kind::DRIVER},
+        {ItemType::BOX, Kind::BOX},               {ItemType::DRIVER, Kind::PICTURE},
+    };
+    runGameWithBars();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.item));
+        bar()->showItemViewLayer(c.item);
+        ItemViewLayer* view = bar()->getItemViewLayer();
+        ASSERT_NE(view, nullptr);
+        eng::Node* widget = closeUpItem(view);
+        EXPECT_EQ(dynamic_cast<Remocon*>(widget) != nullptr, c.kind == Kind::REMOTE);
+        EXPECT_EQ(dynamic_cast<Driver*>(widget) != nullptr, c.kind == Kind::DRIVER);
+        EXPECT_EQ(dynamic_cast<Box*>(widget) != nullptr, c.kind == Kind::BOX);
+        if (const auto* item = dynamic_cast<const ItemLayer*>(widget)) {
+            EXPECT_EQ(item->getItemType(), c.item);
+        }
+        const auto* picture = dynamic_cast<const eng::ui::ImageView*>(widget);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getTextureFile(), ItemManager::getItemFileName(c.item));
+        advance(0.4);
+        view->close();
+        advance(0.3);
+    }
+}
+
+TEST_F(ItemViewLayerTest, AnInteractiveItemWhoseLayoutIsBrokenShowsItsPlainPicture)
+{
+    useFixtureTables("brokenLayouts");
+    for (const ItemType item : {ItemType::BOX, ItemType::REMOCON}) {
+        SCOPED_TRACE(static_cast<int>(item));
+        eng::ui::Widget* widget = ItemViewLayer::createItem(item);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(dynamic_cast<ItemLayer*>(widget), nullptr);
+        EXPECT_EQ(dynamic_cast<eng::ui::ImageView*>(widget)->getTextureFile(), ItemManager::getItemFileName(item));
+        EXPECT_TRUE(eng::Log::contains("ItemViewLayer::createItem(" + std::to_string(static_cast<int>(item)) +
+                                       "): the item's own close-up cannot be built; its plain picture shows"));
+    }
+}
+
+// The handle is selected when the top is picked up; a tap on the top's close-up joins the two, and the
+// close-up flies to the screwdriver's slot, not to the menu button of a part that left the bar.
+TEST_F(ItemViewLayerTest, TheCloseUpOfJoinedPartsFliesToTheScrewdriversSlot)
+{
+    runGameWithBars();
+    pickUp(ItemType::DRIVER_HANDLE);
+    advance(0.4);
+    bar()->getItemViewLayer()->close();
+    advance(0.3);
+    tapSlot(1);
+    ItemViewLayer* view = pickUp(ItemType::DRIVER_TOP);
+    ASSERT_NE(view, nullptr);
+    advance(0.4);
+    auto* part = dynamic_cast<Driver*>(closeUpItem(view));
+    ASSERT_NE(part, nullptr);
+    tapNode(part);
+    advance(1.05);
+    EXPECT_EQ(part->getItemType(), ItemType::DRIVER);
+    EXPECT_EQ(slotItems(), (std::vector<int>{ItemType::DRIVER, 0, 0, 0, 0, 0}));
+
+    eng::ui::ImageView* frame = frameOf(view);
+    frame->retain();
+    view->close();
+    advance(0.2);
+    EXPECT_FLOAT_EQ(frame->getPositionX(), slot(1)->getPositionX());
+    frame->release();
 }
 
 TEST_F(ItemViewLayerTest, ALayoutWithoutTheCloseButtonGivesNoCloseUp)

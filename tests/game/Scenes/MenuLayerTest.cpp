@@ -15,9 +15,13 @@
 #include "Models/Condition.h"
 #include "Models/Item.h"
 #include "NativeLauncher.h"
+#include "Scenes/GameScene.h"
+#include "Scenes/HintViewLayer.h"
+#include "Scenes/ItemListLayer.h"
 #include "Scenes/MemoLayer.h"
 #include "Scenes/SettingLayer.h"
 #include "Scenes/TitleScene.h"
+#include "Scenes/TutorialLayer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
@@ -34,15 +38,16 @@ namespace {
 
 using game::test::OverlayTest;
 
-// The menu on the title screen, added as the item bar's menu button adds it over the game screen.
+// The menu over the game screen, opened with the item bar's menu button.
 class MenuLayerTest : public OverlayTest {
 protected:
+    MenuLayerTest() { overGameScreen = true; }
     MenuLayer* openMenu()
     {
-        menu = MenuLayer::create();
+        eng::Audio::getInstance().clearRecords();
+        tapNode(nodeAt(bar()->getChildren().front(), "itemList/menu"));
+        menu = onScreen<MenuLayer>();
         EXPECT_NE(menu, nullptr);
-        if (menu != nullptr)
-            screen()->addChild(menu);
         return menu;
     }
     // The menu, open and past its fade-in.
@@ -116,8 +121,24 @@ TEST_F(MenuLayerTest, CloseFadesOutWithTheNoSoundAndRemovesTheMenu)
     advance(0.3);
     EXPECT_EQ(onScreen<MenuLayer>(), nullptr);
     EXPECT_FALSE(isMenuFlagSet());
-    EXPECT_EQ(logLinesWith("GameScene::setVisibleBars(false, false) is due").size(), 1u);
     EXPECT_TRUE(tapGetsThrough()) << "the block of the closing fade is gone";
+}
+
+// The bars' own backdrops, shown meanwhile, are hidden again when the menu goes; the bars stay.
+TEST_F(MenuLayerTest, ClosingOverTheGameScreenLeavesTheBarsAsTheGameScenePlacedThem)
+{
+    openedMenu();
+    game()->setVisibleBars(true, true);
+    sceneNode("header")->setPositionY(0.0f);
+    tapButton("close");
+    advance(0.55);
+    ASSERT_EQ(onScreen<MenuLayer>(), nullptr);
+    EXPECT_FALSE(sceneNode("header/layer")->isVisible());
+    EXPECT_FALSE(sceneNode("footer/layer")->isVisible());
+    EXPECT_FLOAT_EQ(sceneNode("header")->getPositionY(), 1236.0f);
+    EXPECT_FLOAT_EQ(sceneNode("footer")->getPositionY(), -100.0f);
+    EXPECT_TRUE(sceneNode("header")->isVisible());
+    EXPECT_TRUE(sceneNode("footer")->isVisible());
 }
 
 // Cases: every button that opens a page outside the game.
@@ -187,14 +208,31 @@ protected:
     MenuHintTest() { fixtureTables = "languages"; }
 };
 
+// The dialog covers the hint button, so it is closed before the second tap.
 TEST_F(MenuHintTest, HintOpensTheCurrentHintOnEveryTap)
 {
     openedMenu();
-    tapButton("hint");
-    tapButton("hint");
-    EXPECT_EQ(effects(), (std::vector<std::string>{"yes.mp3", "yes.mp3"}));
-    EXPECT_EQ(logLinesWith("ProgressManager::provideIncentive").size(), 2u);
-    EXPECT_EQ(savedCell("Hint_English.csv", "3001", "isOpen"), "1");
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        eng::Audio::getInstance().clearRecords();
+        tapButton("hint");
+        auto* dialog = onScreen<HintViewLayer>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->getLocalZOrder(), 120);
+        EXPECT_GT(dialog->getOrderOfArrival(), menu->getOrderOfArrival()) << "over the menu";
+        eng::Node* root = dialog->getChildByName("HintViewLayer");
+        EXPECT_EQ(root->getChildByName<eng::ui::Text*>("no")->getString(), "3001");
+        EXPECT_EQ(root->getChildByName("hintTexture")->getChildByName<eng::ui::Text*>("hintText")->getString(),
+                  "Look for the spear.");
+        EXPECT_EQ(effects(), std::vector<std::string>{"yes.mp3"});
+        EXPECT_EQ(DataManager::getInstance()->getHintCount(), opening);
+        EXPECT_EQ(savedCell("Hint_English.csv", "3001", "isOpen"), "1");
+
+        tapNode(root->getChildByName("hintTexture")->getChildByName("close"));
+        advance(1.05);
+        EXPECT_EQ(onScreen<HintViewLayer>(), nullptr);
+        EXPECT_EQ(onScreen<MenuLayer>(), menu) << "the menu stays open under the dialog";
+    }
 }
 
 TEST_F(MenuLayerTest, SettingOpensTheSoundSettingsOverTheMenu)
@@ -211,6 +249,7 @@ TEST_F(MenuLayerTest, SettingOpensTheSoundSettingsOverTheMenu)
 TEST_F(MenuLayerTest, MemoSlidesThePadInWithoutASoundOfItsOwn)
 {
     openedMenu();
+    MemoManager::getInstance()->enabled = false;
     tapButton("memo");
     EXPECT_EQ(onScreen<MemoLayer>(), nullptr) << "the memo opens only once the game has enabled it";
     MemoManager::getInstance()->enabled = true;
@@ -253,21 +292,21 @@ TEST_F(MenuLayerTest, NewGameQuestionSpeaksTheDeviceLanguage)
 
 TEST_F(MenuLayerTest, YesZeroesTheCountersResetsTheGameAndFadesToTheTitle)
 {
-    ProgressManager::getInstance()->complateCondition(ProgressManager::TUTORIAL_DONE);
     ItemManager::getInstance()->getItem(ItemManager::SPEAR)->obtainItem();
     DataManager* data = DataManager::getInstance();
-    data->saveTime(1234);
-    data->saveTouchCount(56);
     data->saveHintCount(7);
     for (const game::test::InputList& list : game::test::inputLists())
         list.scramble();
-    SoundManager::getInstance()->play(SoundManager::fileName::BGM_GAME, SoundManager::BGM_GAME_VOLUME);
+    GameScene* leaving = game();
+    leaving->playTime = 1234.0f;
+    leaving->touchCount = 56;
+    leaving->save();
     openedMenu();
-    Vantor::Scene* leaving = screen();
     askNewGame();
     tapNode(questionFrame()->getChildByName("Yes"));
 
-    EXPECT_EQ(logLinesWith("GameScene::playTime = 0 and GameScene::touchCount = 0 are due").size(), 1u);
+    EXPECT_EQ(leaving->playTime, 0.0f);
+    EXPECT_EQ(leaving->touchCount, 0);
     EXPECT_EQ(data->getTime(), 0);
     EXPECT_EQ(data->getTouchCount(), 0);
     EXPECT_EQ(data->getHintCount(), 7);
@@ -277,7 +316,6 @@ TEST_F(MenuLayerTest, YesZeroesTheCountersResetsTheGameAndFadesToTheTitle)
         << "the next entry into the game shows the tutorial again";
     EXPECT_EQ(savedCell("Condition.csv", "2001", "isComplate"), "0");
     EXPECT_EQ(savedCell("Item.csv", "1001", "isGet"), "0");
-    EXPECT_NE(screen(), leaving);
     EXPECT_NE(dynamic_cast<TitleScene*>(screen()), nullptr);
     frames(1);
     EXPECT_TRUE(eng::Director::getInstance().isInTransition());
@@ -286,19 +324,41 @@ TEST_F(MenuLayerTest, YesZeroesTheCountersResetsTheGameAndFadesToTheTitle)
     EXPECT_FALSE(eng::Director::getInstance().isInTransition());
     EXPECT_FALSE(eng::Audio::getInstance().isBackgroundMusicPlaying());
     EXPECT_FALSE(isMenuFlagSet());
+    // The game scene saves once more as it goes; its clock ran on only through the fade.
+    EXPECT_LE(data->getTime(), 2);
+    EXPECT_EQ(data->getTouchCount(), 0);
+}
+
+// The next entry, from the title through the iris, starts over with the tutorial.
+TEST_F(MenuLayerTest, AfterANewGameTheNextEntryShowsTheTutorialAgain)
+{
+    DataManager::getInstance()->saveLineAt();  // the promotion came with the first launch
+    openedMenu();
+    askNewGame();
+    tapNode(questionFrame()->getChildByName("Yes"));
+    advance(2.1 + 7.5);  // the fade, then the title's intro
+    ASSERT_NE(dynamic_cast<TitleScene*>(screen()), nullptr);
+    tapNode(screen()->getChildren().front()->getChildByName("fade"));
+    advance(4.5);  // the iris swaps the screens after 3 s
+    ASSERT_NE(game(), nullptr);
+    EXPECT_EQ(onScreen<TutorialLayer>(), nullptr);
+    advance(0.6);  // 2 s after the game screen started
+    EXPECT_NE(onScreen<TutorialLayer>(), nullptr);
+    EXPECT_FALSE(sceneNode("header")->isVisible()) << "the bars wait for the tutorial";
 }
 
 TEST_F(MenuLayerTest, NoKeepsTheMenuAndTheGame)
 {
-    ProgressManager::getInstance()->complateCondition(ProgressManager::TUTORIAL_DONE);
     openedMenu();
+    game()->touchCount = 5;
     askNewGame();
     tapNode(questionFrame()->getChildByName("No"));
     advance(1.05);
     EXPECT_EQ(onScreen<FrameLayer>(), nullptr);
     EXPECT_EQ(onScreen<MenuLayer>(), menu);
     EXPECT_TRUE(ProgressManager::getInstance()->getCondition(ProgressManager::TUTORIAL_DONE)->isComplate());
-    EXPECT_TRUE(logLinesWith("GameScene::playTime").empty());
+    EXPECT_EQ(game()->touchCount, 5) << "taps made while the menu is open are not counted, and nothing is zeroed";
+    EXPECT_GT(game()->playTime, 0.0f);
     tapButton("close");
     EXPECT_EQ(effects().back(), "no.mp3") << "the menu still works";
 }
@@ -306,7 +366,8 @@ TEST_F(MenuLayerTest, NoKeepsTheMenuAndTheGame)
 TEST_F(MenuLayerTest, BrokenLayoutGivesNoMenuAndLeavesTheFlagClear)
 {
     useFixtureTables("brokenLayouts");
-    EXPECT_EQ(MenuLayer::create(), nullptr);
+    tapNode(nodeAt(bar()->getChildren().front(), "itemList/menu"));
+    EXPECT_EQ(onScreen<MenuLayer>(), nullptr);
     EXPECT_TRUE(eng::Log::contains("MenuLayer.csb: no node \"line\""));
     EXPECT_FALSE(isMenuFlagSet());
     EXPECT_TRUE(tapGetsThrough());

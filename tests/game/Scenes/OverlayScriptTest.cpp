@@ -8,11 +8,9 @@
 
 #include "Common/Scene.h"
 #include "Manager/DataManager.h"
-#include "Manager/MemoManager.h"
 #include "Manager/ProgressManager.h"
 #include "Models/Condition.h"
 #include "Scenes/MemoLayer.h"
-#include "Scenes/MenuLayer.h"
 #include "Scenes/TitleScene.h"
 #include "engine/base/Log.h"
 #include "engine/scene/DrawNode.h"
@@ -22,17 +20,15 @@ namespace {
 
 using game::test::OverlayTest;
 
-// The host's commands play the overlays as a player would: the menu stands where the item bar's menu
-// button puts it, and the memo is enabled as the running game enables it.
+// The host's commands play the overlays of the game screen as a player would, from the item bar's menu
+// button on.
 class OverlayScriptTest : public OverlayTest {
 protected:
+    OverlayScriptTest() { overGameScreen = true; }
     void SetUp() override
     {
         OverlayTest::SetUp();
-        ProgressManager::getInstance()->complateCondition(ProgressManager::TUTORIAL_DONE);
-        MemoManager::getInstance()->enabled = true;
-        screen()->addChild(MenuLayer::create());
-        advance(0.55);
+        play({"tap menu", "wait 0.6"});
     }
     // Runs the lines in order; stops at the first that cannot be carried out.
     void play(const std::vector<std::string>& lines)

@@ -12,6 +12,12 @@
 #include "engine/scene/Scene.h"
 
 namespace game::test {
+namespace {
+
+// The root node of "GameScene.csb", whatever else a test adds to the screen.
+constexpr char LAYOUT_ROOT[] = "GameScene";
+
+} // namespace
 
 void GameScreenTest::freshInstall() const
 {
@@ -46,8 +52,13 @@ HomeLayer* GameScreenTest::home()
 
 eng::Node* GameScreenTest::sceneNode(const std::string& path)
 {
+    return nodeAt(layoutRoot(), path);
+}
+
+eng::Node* GameScreenTest::layoutRoot()
+{
     GameScene* scene = game();
-    return scene != nullptr ? nodeAt(scene->getChildren().front(), path) : nullptr;
+    return scene != nullptr ? scene->getChildByName(LAYOUT_ROOT) : nullptr;
 }
 
 eng::Node* GameScreenTest::homeNode(const std::string& path)

@@ -24,6 +24,8 @@ protected:
     // The running game screen; null when another screen is current.
     static GameScene* game();
     static HomeLayer* home();
+    // The root of the game scene's layout; null when another screen is current.
+    static eng::Node* layoutRoot();
     // The node at path ("footer/back") under the root of the game scene's layout; null on a miss.
     static eng::Node* sceneNode(const std::string& path);
     // The node at path ("front/pool") under the root of the main room's layout; null on a miss.

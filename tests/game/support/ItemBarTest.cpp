@@ -68,6 +68,18 @@ std::vector<ItemViewLayer*> ItemBarTest::closeUps()
     return childrenOf<ItemViewLayer>(screen());
 }
 
+eng::Node* ItemBarTest::closeUpItem(const ItemViewLayer* view)
+{
+    const eng::Node* frame = nodeAt(view->getChildren().front(), Constants::ItemViewLayer::LAYER);
+    if (frame == nullptr)
+        return nullptr;
+    for (eng::Node* child : frame->getChildren()) {
+        if (child->getName() != Constants::ItemViewLayer::CLOSE)
+            return child;
+    }
+    return nullptr;
+}
+
 std::vector<FrameLayer*> ItemBarTest::dialogs()
 {
     return childrenOf<FrameLayer>(screen());

@@ -8,6 +8,9 @@
 class FrameLayer;
 class ItemListLayer;
 class ItemViewLayer;
+namespace eng {
+class Node;
+}
 namespace eng::ui {
 class Button;
 class ImageView;
@@ -30,6 +33,8 @@ protected:
     static std::vector<int> slotItems();
     // The close-ups on the current screen layer, in the order they were added.
     static std::vector<ItemViewLayer*> closeUps();
+    // The widget that shows the item in the close-up's frame, beside its close button.
+    static eng::Node* closeUpItem(const ItemViewLayer* view);
     // The message dialogs on the current screen layer.
     static std::vector<FrameLayer*> dialogs();
     static std::string dialogText(const FrameLayer* dialog);

@@ -7,13 +7,25 @@
 
 namespace game::test {
 
+namespace {
+
+// Under the game screen's layout, whose bars and buttons take their taps first.
+constexpr int PROBE_UNDER_LAYOUT_Z = -1;
+
+} // namespace
+
 void OverlayTest::SetUp()
 {
-    ScreenTest::SetUp();
+    ItemBarTest::SetUp();
     if (!fixtureTables.empty())
         useFixtureTables(fixtureTables);
-    runTitle();
-    probeTaps = addTapProbe(screen());
+    if (overGameScreen) {
+        runGameWithBars();
+        probeTaps = addTapProbe(screen(), PROBE_UNDER_LAYOUT_Z);
+    } else {
+        runTitle();
+        probeTaps = addTapProbe(screen());
+    }
 }
 
 bool OverlayTest::tapGetsThrough()

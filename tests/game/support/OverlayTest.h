@@ -5,18 +5,20 @@
 #include <vector>
 
 #include "engine/base/Vec2.h"
-#include "tests/game/support/ScreenTest.h"
+#include "tests/game/support/ItemBarTest.h"
 
 namespace game::test {
 
-// Fixture of the overlays and the item widgets, which are built here without the game scene: the
-// title screen runs, a window-wide tap probe lies under everything the test adds, and the records of
+// Fixture of the overlays and the item widgets: the title screen runs, or with overGameScreen the game
+// screen with its bars; a window-wide tap probe lies under everything the test adds (under the game
+// screen's own layout too, so that its bar and buttons still take their taps), and the records of
 // sounds and log lines are read by name.
-class OverlayTest : public ScreenTest {
+class OverlayTest : public ItemBarTest {
 protected:
     void SetUp() override;
 
-    // Whether a tap near the bottom edge, outside every item widget, reaches the probe now.
+    // Whether a tap near the bottom edge, outside every item widget and below the game screen's
+    // buttons, reaches the probe now.
     bool tapGetsThrough();
 
     // The file names of the effects played so far, oldest first.
@@ -34,6 +36,8 @@ protected:
     // A folder of tests/game/fixtures whose tables stand in for the packaged ones from the start; empty
     // for none. Set by a fixture's constructor: the tables are read as the screen starts.
     std::string fixtureTables;
+    // Set by a fixture's constructor: the overlays run over the game screen, past its start call-back.
+    bool overGameScreen = false;
     std::shared_ptr<int> probeTaps;
 };
 
