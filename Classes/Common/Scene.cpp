@@ -1,6 +1,13 @@
 #include "Common/Scene.h"
 
+#include "Manager/SceneManager.h"
+
 namespace Vantor {
+
+Scene::~Scene()
+{
+    SceneManager::forgetLayer(this);
+}
 
 void Scene::touch(const eng::Vec2&)
 {

@@ -10,7 +10,7 @@ namespace Vantor {
 class Scene : public eng::Layer {
 public:
     Scene() = default;
-    ~Scene() override = default;
+    ~Scene() override;
 
     // touch hooks, empty here; points are world coordinates
     virtual void touch(const eng::Vec2& point);

@@ -31,6 +31,12 @@ SceneManager* SceneManager::getInstance()
     return obj;
 }
 
+void SceneManager::forgetLayer(const Vantor::Scene* layer)
+{
+    if (obj != nullptr && obj->currentLayer == layer)
+        obj->currentLayer = nullptr;
+}
+
 void SceneManager::destroyInstance()
 {
     if (obj != nullptr)

@@ -35,8 +35,10 @@ public:
     // Gravity and simulation speed of the physics world of the scene built last.
     void setGravity(const eng::Vec2& gravity, float speed);
 
-    // Null until the first screen is built.
+    // Null until the first screen is built, and again once the current screen layer is destroyed.
     Vantor::Scene* getCurrentLayer() const { return currentLayer; }
+    // Called by a screen layer as it is destroyed, so that no one reaches it through the manager.
+    static void forgetLayer(const Vantor::Scene* layer);
 
 private:
     static Vantor::Scene* createLayer(SceneType type);

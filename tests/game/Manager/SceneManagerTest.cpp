@@ -196,6 +196,18 @@ TEST_F(SceneManagerTest, IrisWithoutANewScreenOpensAgainOverTheScreenItClosedOn)
     EXPECT_EQ(*taps, 1);
 }
 
+TEST_F(SceneManagerTest, CurrentLayerIsForgottenWhenItsScreenIsDestroyed)
+{
+    runTitle();
+    ASSERT_NE(manager()->getCurrentLayer(), nullptr);
+    manager()->sceneWithFade(SceneManager::GAME);
+    Vantor::Scene* game = manager()->getCurrentLayer();
+    advance(2.1);
+    EXPECT_EQ(manager()->getCurrentLayer(), game) << "the title went; the game screen stays current";
+    director().reset();
+    EXPECT_EQ(manager()->getCurrentLayer(), nullptr);
+}
+
 TEST_F(SceneManagerTest, GameScreenIsTheCurrentLayerAsSoonAsItIsBuilt)
 {
     runTitle();
