@@ -11,6 +11,7 @@
 #include "Manager/ItemManager.h"
 #include "Manager/MemoManager.h"
 #include "Manager/ProgressManager.h"
+#include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
 #include "Manager/TimeManager.h"
 #include "Models/Condition.h"
@@ -129,6 +130,10 @@ GameScene::~GameScene()
 
 void GameScene::update(float dt)
 {
+    // Once another screen has been built (a new game, the ending) this scene only fades out: its time
+    // is already saved or zeroed, and the save it makes as it goes must not add the fade.
+    if (SceneManager::getInstance()->getCurrentLayer() != this)
+        return;
     playTime += dt;
 }
 

@@ -324,8 +324,8 @@ TEST_F(MenuLayerTest, YesZeroesTheCountersResetsTheGameAndFadesToTheTitle)
     EXPECT_FALSE(eng::Director::getInstance().isInTransition());
     EXPECT_FALSE(eng::Audio::getInstance().isBackgroundMusicPlaying());
     EXPECT_FALSE(isMenuFlagSet());
-    // The game scene saves once more as it goes; its clock ran on only through the fade.
-    EXPECT_LE(data->getTime(), 2);
+    // The game scene saves once more as it goes; its clock stopped when the title was built.
+    EXPECT_EQ(data->getTime(), 0);
     EXPECT_EQ(data->getTouchCount(), 0);
 }
 

@@ -137,10 +137,10 @@ TEST_F(WholeLoopTest, TitleGameClearResultsTitleAndANewGameBringsTheFirstTitleBa
     EXPECT_TRUE(ProgressManager::getInstance()->getCondition(ProgressManager::GAME_CLEAR)->isComplate());
 
     // The closing text takes taps 12.9 s after the clear screen entered and opens the counters, which
-    // take reveal taps 5.5 s later. The game scene saved once more as it went, through the fade.
+    // take reveal taps 5.5 s later. The game scene saved once more as it went; its clock stopped when
+    // the clear screen was built.
     runClearScreenUntil(12.9);
-    EXPECT_GE(data()->getTime(), playedSeconds);
-    EXPECT_LE(data()->getTime(), playedSeconds + 2);
+    EXPECT_EQ(data()->getTime(), playedSeconds);
     const std::string shownTime = TimeManager::getInstance()->toTime(data()->getTime());
     tapNode(screenNode("sentence"));
     ASSERT_NE(onScreen<ResultLayer>(), nullptr);
