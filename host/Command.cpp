@@ -1,6 +1,5 @@
 #include "host/Command.h"
 
-#include "host/GameCommands.h"
 #include "host/TextFormat.h"
 
 #include <charconv>
@@ -113,7 +112,7 @@ Command typeText(Command command)
     return command;
 }
 
-// look, log, background, foreground, return, quit and the game's commands take nothing.
+// look, log, background, foreground, return and quit take nothing.
 Command bare(Command command, Command::Kind kind, const std::vector<std::string>& args, const std::string& word)
 {
     if (!args.empty())
@@ -157,12 +156,9 @@ Command Command::parse(const std::string& line)
         return bare(std::move(command), Kind::RETURN, args, word);
     if (word == "quit")
         return bare(std::move(command), Kind::QUIT, args, word);
-    if (GameCommands::has(word))
-        return bare(std::move(command), Kind::GAME, args, word);
-    std::string known = "tap, press, move, release, wait, look, log, background, foreground, type, return and quit";
-    for (const std::string& gameWord : GameCommands::words())
-        known += ", " + gameWord;
-    return invalid(std::move(command), "unknown command \"" + word + "\"; the commands are " + known);
+    return invalid(std::move(command), "unknown command \"" + word +
+                                           "\"; the commands are tap, press, move, release, wait, look, log, "
+                                           "background, foreground, type, return and quit");
 }
 
 } // namespace host

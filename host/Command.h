@@ -25,7 +25,6 @@ struct Command {
         TYPE,        // type TEXT
         RETURN,      // the keyboard's return key
         QUIT,
-        GAME,        // a word of GameCommands; text holds it
     };
 
     // The longest wait one command may ask for, so that a slip such as "wait 60000" cannot hang a run.

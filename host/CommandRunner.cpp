@@ -4,7 +4,6 @@
 #include <sstream>
 #include <vector>
 
-#include "host/GameCommands.h"
 #include "host/ScreenReport.h"
 #include "host/ScreenScan.h"
 #include "host/TextFormat.h"
@@ -37,7 +36,6 @@ bool runsTheGame(Command::Kind kind)
     case Kind::FOREGROUND:
     case Kind::TYPE:
     case Kind::RETURN:
-    case Kind::GAME:
         return true;
     default:
         return false;
@@ -104,8 +102,6 @@ CommandRunner::Result CommandRunner::carryOut(const Command& command)
         return pressReturn();
     case Kind::QUIT:
         return {true, true, "", ""};
-    case Kind::GAME:
-        return gameCommand(command.text);
     }
     return failure("unknown command");
 }
@@ -225,19 +221,6 @@ CommandRunner::Result CommandRunner::foreground()
         return failure("the app is not in the background");
     inBackground_ = false;
     application->applicationWillEnterForeground();
-    return screen();
-}
-
-CommandRunner::Result CommandRunner::gameCommand(const std::string& word)
-{
-    if (inBackground_)
-        return failure("the app is in the background; bring it back with foreground first");
-    if (!eng::Director::getInstance().isAnimating())
-        return failure("the frame loop is stopped, so the game cannot act");
-    if (const std::string refusal = GameCommands::run(word); !refusal.empty())
-        return failure(word + ": " + refusal);
-    // The frame in which the game acts, as a tap's frame would be.
-    eng::Director::getInstance().step(FRAME_SECONDS);
     return screen();
 }
 

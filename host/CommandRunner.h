@@ -40,7 +40,6 @@ private:
     Result pressReturn();
     Result background();
     Result foreground();
-    Result gameCommand(const std::string& word);
     Result logSinceLastCommand() const;
     // Why a touch cannot be made now, or empty.
     std::string touchRefusal(eng::TouchPhase phase, const eng::Vec2& point) const;

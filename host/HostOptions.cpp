@@ -2,7 +2,6 @@
 
 #include <ostream>
 
-#include "host/GameCommands.h"
 #include "host/HostEnvironment.h"
 
 #include <CLI/CLI.hpp>
@@ -17,15 +16,6 @@ CLI::Validator silent(CLI::Validator validator)
     return validator;
 }
 
-// The game's own commands as the help lists them: " | hint", or nothing.
-std::string gameWords()
-{
-    std::string text;
-    for (const std::string& word : GameCommands::words())
-        text += " | " + word;
-    return text;
-}
-
 } // namespace
 
 std::optional<int> HostOptions::parse(int argc, const char* const* argv, const HostEnvironment& environment,
@@ -37,8 +27,7 @@ std::optional<int> HostOptions::parse(int argc, const char* const* argv, const H
 
     CLI::App app{"kelvanor: plays the room-escape game in the terminal on a simulated 60-frame clock.\n"
                  "Commands, one a line ('#' starts a comment): tap NAME | tap A/B/C | tap X Y | press X Y |\n"
-                 "move X Y | release X Y | wait S | look | log | background | foreground | type TEXT | quit" +
-                     gameWords(),
+                 "move X Y | release X Y | wait S | look | log | background | foreground | type TEXT | quit",
                  "kelvanor"};
     app.add_option("--script", options.scriptFile,
                    "Run the commands of FILE, echoing each with the screen after it; stop with status 1 at the "

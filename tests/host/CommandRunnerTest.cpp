@@ -6,7 +6,6 @@
 
 #include "host/Command.h"
 #include "host/CommandRunner.h"
-#include "host/GameCommands.h"
 
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
@@ -300,29 +299,6 @@ TEST_F(CommandRunnerTest, BackgroundAndForegroundGoThroughTheApplication)
     ASSERT_TRUE(run("tap Yes").ok);
     EXPECT_EQ(application.calls, (std::vector<std::string>{"background", "foreground"}));
     EXPECT_EQ(yes, (Events{Type::BEGAN, Type::ENDED}));
-}
-
-// Cases: the game carries the command out, or says why it cannot.
-TEST_F(CommandRunnerTest, GameCommandRunsInAFrameOfItsOwnOrReportsTheGamesRefusal)
-{
-    int calls = 0;
-    std::string refusal;
-    GameCommands::add("hint", [&calls, &refusal] {
-        ++calls;
-        return refusal;
-    });
-    const CommandRunner::Result done = run("hint");
-    EXPECT_TRUE(done.ok) << done.error;
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(frame(), 1u);
-    EXPECT_NE(done.output.find("screen: "), std::string::npos) << "the screen after it";
-
-    refusal = "another screen is current";
-    const CommandRunner::Result refused = run("hint");
-    EXPECT_FALSE(refused.ok);
-    EXPECT_EQ(refused.error, "hint: another screen is current");
-    EXPECT_EQ(frame(), 1u) << "no frame after a refusal";
-    GameCommands::clear();
 }
 
 TEST_F(CommandRunnerTest, QuitEndsWithoutRunningAFrame)

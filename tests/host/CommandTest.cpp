@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "host/Command.h"
-#include "host/GameCommands.h"
 
 namespace host {
 namespace {
@@ -96,19 +95,6 @@ TEST(Command, RejectsWhatIsNotACommandWithTheReason)
         EXPECT_EQ(command.kind, Kind::INVALID);
         EXPECT_NE(command.error.find(test.reason), std::string::npos) << command.error;
     }
-}
-
-// The words the program adds for its game parse as commands of their own, also in the error's list.
-TEST(Command, ParsesTheGamesOwnWords)
-{
-    GameCommands::add("hint", [] { return std::string(); });
-    const Command hint = Command::parse("hint   # the current one");
-    EXPECT_EQ(hint.kind, Kind::GAME);
-    EXPECT_EQ(hint.text, "hint");
-    EXPECT_EQ(Command::parse("hint 2").error, "hint takes no arguments");
-    EXPECT_NE(Command::parse("jump").error.find("type, return and quit, hint"), std::string::npos);
-    GameCommands::clear();
-    EXPECT_EQ(Command::parse("hint").kind, Kind::INVALID);
 }
 
 } // namespace
