@@ -34,8 +34,8 @@ FileUtils& FileUtils::getInstance()
 }
 
 FileUtils::FileUtils()
-    : resourceRoot_("Resources/")
 {
+    setResourceRoot("Resources");
     // Hosts set their own folder; until then saves go to the temporary folder (/tmp when TMPDIR is unusable).
     std::error_code error;
     const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
@@ -44,7 +44,9 @@ FileUtils::FileUtils()
 
 void FileUtils::setResourceRoot(const std::string& folder)
 {
-    resourceRoot_ = withSlash(folder);
+    // Absolute, because a path that does not start with "/" is read as a bare name to look up.
+    std::error_code error;
+    resourceRoot_ = withSlash(std::filesystem::absolute(folder, error).string());
 }
 
 std::string FileUtils::resolve(const std::string& folder) const

@@ -12,7 +12,8 @@ class FileUtils {
 public:
     static FileUtils& getInstance();
 
-    // The folder relative search paths start from; "Resources/" beside the program by default.
+    // The folder relative search paths start from, made absolute; "Resources/" of the working folder by
+    // default.
     void setResourceRoot(const std::string& folder);
     const std::string& getResourceRoot() const { return resourceRoot_; }
     // Appended after the paths already added; earlier folders are searched first. A relative folder

@@ -85,5 +85,18 @@ TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndExists)
     EXPECT_EQ(files.getWritablePath(), writablePath() + "relative/");
 }
 
+TEST_F(FileUtilsTest, RelativeResourceRootStillReadsItsFiles)
+{
+    FileUtils& files = FileUtils::getInstance();
+    writeFile(writablePath() + "res/CsvData/a.csv", "id\n1");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(writablePath());
+    files.setResourceRoot("res");
+    std::filesystem::current_path(previous);
+    files.addSearchPath("CsvData");
+    EXPECT_EQ(files.getResourceRoot(), writablePath() + "res/");
+    EXPECT_EQ(files.getStringFromFile("a.csv"), "id\n1");
+}
+
 } // namespace
 } // namespace eng
