@@ -27,7 +27,7 @@ std::optional<int> HostOptions::parse(int argc, const char* const* argv, const H
 
     CLI::App app{"kelvanor: plays the room-escape game in the terminal on a simulated 60-frame clock.\n"
                  "Commands, one a line ('#' starts a comment): tap NAME | tap A/B/C | tap X Y | press X Y |\n"
-                 "move X Y | release X Y | wait S | look | log | background | foreground | type TEXT | quit",
+                 "move X Y | release X Y | wait S | look | log | background | foreground | type TEXT | return | quit",
                  "kelvanor"};
     app.add_option("--script", options.scriptFile,
                    "Run the commands of FILE, echoing each with the screen after it; stop with status 1 at the "

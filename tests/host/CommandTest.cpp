@@ -65,7 +65,8 @@ TEST(Command, RejectsWhatIsNotACommandWithTheReason)
         const char* reason;  // a part of the error
     };
     const Case cases[] = {
-        {"jump", "unknown command \"jump\""},
+        {"jump", "unknown command \"jump\"; the commands are tap, press, move, release, wait, look, log, "
+                 "background, foreground, type, return and quit"},
         {"Tap fade", "unknown command \"Tap\""},
         {"tap", "expected tap NAME, tap A/B/C or tap X Y"},
         {"tap a b c", "expected tap NAME, tap A/B/C or tap X Y"},
