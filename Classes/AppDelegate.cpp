@@ -69,7 +69,7 @@ void AppDelegate::applicationDidEnterBackground()
     const Condition* cleared = ProgressManager::getInstance()->getCondition(ProgressManager::GAME_CLEAR);
     if (cleared == nullptr || !cleared->isComplate())
         scheduleHintNotification();
-    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentLayer()))
+    if (auto* game = SceneManager::getInstance()->getCurrentLayerAs<GameScene>())
         game->save();
 }
 

@@ -110,7 +110,7 @@ void Remocon::action()
 
 eng::Node* Remocon::tvContainer()
 {
-    auto* scene = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentLayer());
+    auto* scene = SceneManager::getInstance()->getCurrentLayerAs<GameScene>();
     if (scene == nullptr) {
         eng::log("Remocon::action: the current screen is not the game scene; no television animation plays");
         return nullptr;

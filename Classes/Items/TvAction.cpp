@@ -53,7 +53,7 @@ bool TvAction::init()
 
 void TvAction::close()
 {
-    if (auto* scene = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentLayer()))
+    if (auto* scene = SceneManager::getInstance()->getCurrentLayerAs<GameScene>())
         scene->loadObjectLayers();
     else
         eng::log("TvAction::close: the current screen is not the game scene; there is no view to refresh");

@@ -19,11 +19,6 @@ constexpr int BLOCK_LOCAL_Z = 1000;
 // A fish picture is this long at scale 1.
 constexpr float FISH_LENGTH = 128.0f;
 
-GameScene* runningGameScene()
-{
-    return dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentLayer());
-}
-
 } // namespace
 
 bool GameManager::isTouch = false;
@@ -100,13 +95,13 @@ void GameManager::createTouchBlockLayer(float seconds)
 
 void GameManager::setGameSceneTouchEnabled(bool enabled)
 {
-    if (GameScene* scene = runningGameScene())
+    if (GameScene* scene = SceneManager::getInstance()->getCurrentLayerAs<GameScene>())
         scene->setTouchBlockEnabled(enabled);
 }
 
 void GameManager::setupFish(eng::Rect area, float seconds, float scale)
 {
-    GameScene* scene = runningGameScene();
+    GameScene* scene = SceneManager::getInstance()->getCurrentLayerAs<GameScene>();
     if (scene == nullptr) {
         eng::log("GameManager::setupFish: the current screen is not the game scene; no fish to lay");
         return;

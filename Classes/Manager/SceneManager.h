@@ -37,6 +37,9 @@ public:
 
     // Null until the first screen is built, and again once the current screen layer is destroyed.
     Vantor::Scene* getCurrentLayer() const { return currentLayer; }
+    // The current screen layer as a T; null when it is another kind of screen or there is none.
+    template <class T>
+    T* getCurrentLayerAs() const { return dynamic_cast<T*>(currentLayer); }
     // Called by a screen layer as it is destroyed, so that no one reaches it through the manager.
     static void forgetLayer(const Vantor::Scene* layer);
 

@@ -32,11 +32,6 @@ bool isComplete(ProgressManager::ConditionType type)
     return condition != nullptr && condition->isComplate();
 }
 
-GameScene* runningGameScene()
-{
-    return dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentLayer());
-}
-
 } // namespace
 
 bool ObjectLayer::init(const eng::Rect& rect)
@@ -101,7 +96,7 @@ void ObjectLayer::showNextLayer(ObjectLayer* view)
                  layoutName.c_str());
         return;
     }
-    GameScene* scene = runningGameScene();
+    GameScene* scene = SceneManager::getInstance()->getCurrentLayerAs<GameScene>();
     if (scene == nullptr) {
         eng::log("ObjectLayer::showNextLayer: the current screen is not the game scene; nothing is pushed");
         return;
@@ -204,7 +199,7 @@ void ObjectLayer::pickUpBonus(BonusListLayer::LocationType location, eng::ui::Wi
     touchBlock(PICK_UP_SECONDS);
     widget->setTouchEnabled(false);
     widget->runAction(eng::Sequence::create(eng::FadeOut::create(PICK_UP_SECONDS), eng::CallFunc::create([location, widget] {
-                                                GameScene* scene = runningGameScene();
+                                                GameScene* scene = SceneManager::getInstance()->getCurrentLayerAs<GameScene>();
                                                 BonusListLayer* counter =
                                                     scene != nullptr ? scene->getBonusListLayer() : nullptr;
                                                 if (counter != nullptr)

@@ -36,12 +36,6 @@ void playYes()
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::YES_BTN, YES_GAIN);
 }
 
-// Null when another screen is current.
-GameScene* runningGameScene()
-{
-    return dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentLayer());
-}
-
 } // namespace
 
 MenuLayer* MenuLayer::create()
@@ -64,7 +58,7 @@ void MenuLayer::onExit()
     BaseLayer::onExit();
     // Done as the menu leaves the screen rather than in the destructor, which may run only after its
     // screen (still the current screen layer) has been destroyed.
-    if (GameScene* scene = runningGameScene())
+    if (GameScene* scene = SceneManager::getInstance()->getCurrentLayerAs<GameScene>())
         scene->setVisibleBars(false, false);
 }
 
@@ -188,7 +182,7 @@ void MenuLayer::askNewGame()
 void MenuLayer::startNewGame()
 {
     // The running game scene would otherwise store its old play time and taps when it goes.
-    if (GameScene* scene = runningGameScene()) {
+    if (GameScene* scene = SceneManager::getInstance()->getCurrentLayerAs<GameScene>()) {
         scene->playTime = 0.0f;
         scene->touchCount = 0;
     }

@@ -75,7 +75,7 @@ void TutorialLayer::onExit()
     // The tutorial condition is complete by now, so the bars of the game screen appear. This is done as
     // the tutorial leaves the screen rather than in the destructor, which may run only after its screen
     // (still the current screen layer) has been destroyed.
-    if (auto* game = dynamic_cast<GameScene*>(SceneManager::getInstance()->getCurrentLayer()))
+    if (auto* game = SceneManager::getInstance()->getCurrentLayerAs<GameScene>())
         game->setVisibleBars();
 }
 
