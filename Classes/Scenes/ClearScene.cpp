@@ -105,7 +105,9 @@ void ClearScene::setWidgetEvent(eng::ui::Widget* widget, std::function<void()> a
 
 void ClearScene::sceneTransition()
 {
+    // Both buttons go: either one leads here, and a second way out would build a second title.
     titleButton->setTouchEnabled(false);
+    reviewButton->setTouchEnabled(false);
     endPanel->setTouchEnabled(false);
     SoundManager::getInstance()->stopMusic();
     SceneManager::getInstance()->sceneWithFade(SceneManager::TITLE);
@@ -234,6 +236,7 @@ void ClearScene::showFrameLayer()
 void ClearScene::review()
 {
     reviewButton->setTouchEnabled(false);
+    titleButton->setTouchEnabled(false);
     NativeLauncher::jumpUrl(NativeLauncher::Url::STORE_PAGE);
     runAction(eng::Sequence::create(eng::DelayTime::create(REVIEW_DELAY_SECONDS),
                                     eng::CallFunc::create([this] { sceneTransition(); })));

@@ -161,7 +161,11 @@ void ResultLayer::result()
         tapEnabled = false;
         okButton->runAction(eng::Sequence::create(
             eng::DelayTime::create(OK_DELAY_SECONDS), eng::FadeIn::create(FADE_SECONDS),
-            eng::CallFunc::create([this] { setWidgetEvent(okButton, [this] { close(); }); })));
+            eng::CallFunc::create([this] {
+                // Untouchable until now, so the hidden button neither eats reveal taps nor closes twice.
+                okButton->setTouchEnabled(true);
+                setWidgetEvent(okButton, [this] { close(); });
+            })));
         break;
     default: return;
     }
@@ -188,6 +192,7 @@ void ResultLayer::showParticle(const eng::Vec2& point)
 
 void ResultLayer::close()
 {
+    okButton->setTouchEnabled(false);
     tapEnabled = false;
     stopAllActions();
     DataManager* data = DataManager::getInstance();

@@ -410,6 +410,7 @@ TEST_F(ClearSceneTest, AllPiecesFoundEndsWithTheReviewRequestThatOpensTheStorePa
         tapNode(review);
         EXPECT_TRUE(storeOpened());
         EXPECT_FALSE(review->isTouchEnabled());
+        EXPECT_FALSE(title->isTouchEnabled()) << "one way out: a second would build a second title";
         advance(1.0 - FRAME);
         EXPECT_NE(clearScreen(), nullptr);
         frames(1);

@@ -233,8 +233,13 @@ TEST_F(ResultLayerTest, ClapsAfterTheLastRevealAndOkAnswersOnlyOnceItHasFadedIn)
     addLayer();
     layer->show();
     runUntil(5.5);
+    EXPECT_FALSE(button("ok")->isTouchEnabled());
     for (int reveal = 0; reveal < 3; ++reveal) {
-        tapOpenSpot();
+        // The first reveal lands on the hidden "ok", which must not take it.
+        if (reveal == 0)
+            tapNode(button("ok"));
+        else
+            tapOpenSpot();
         advance(1.0);
     }
     // One second after the last reveal.
@@ -258,6 +263,7 @@ TEST_F(ResultLayerTest, ClapsAfterTheLastRevealAndOkAnswersOnlyOnceItHasFadedIn)
     EXPECT_EQ(button("ok")->getOpacity(), 255);
     tapNode(button("ok"));
     EXPECT_TRUE(storedCountersAreZero());
+    EXPECT_FALSE(button("ok")->isTouchEnabled()) << "ok closes once";
     EXPECT_FALSE(layer->isFinished());
     advance(1.5 - FRAME);
     EXPECT_FALSE(layer->isFinished());
