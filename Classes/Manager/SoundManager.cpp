@@ -75,7 +75,7 @@ void SoundManager::play(const char* file, float gain)
 
 void SoundManager::stopMusic(float seconds)
 {
-    const float stepVolume = audio().getBackgroundMusicVolume() * 0.1f;
+    const float stepVolume = static_cast<float>(audio().getBackgroundMusicVolume() * 0.1);
     Vantor::Scene* layer = SceneManager::getInstance()->getCurrentLayer();
     if (layer == nullptr) {
         eng::log("SoundManager::stopMusic: no screen layer to fade on; the music stops at once");
@@ -85,7 +85,7 @@ void SoundManager::stopMusic(float seconds)
     for (int i = 0; i < FADE_STEPS; ++i) {
         const bool last = i == FADE_STEPS - 1;
         layer->runAction(eng::Sequence::create(
-            eng::DelayTime::create(seconds * 0.1f * static_cast<float>(i)), eng::CallFunc::create([stepVolume, last] {
+            eng::DelayTime::create(static_cast<float>(seconds * 0.1 * i)), eng::CallFunc::create([stepVolume, last] {
                 lowerMusic(stepVolume);
                 if (last)
                     audio().stopBackgroundMusic();
