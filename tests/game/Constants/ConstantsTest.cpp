@@ -1,6 +1,6 @@
-#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,14 +25,23 @@ static_assert(std::string_view(SoundManager::fileName::GREATE) == "greate.mp3");
 static_assert(std::string_view(DataManager::TOUCH_COUNT) == "touch");
 static_assert(std::string_view(TimeManager::formatList::DEFALUT) == "%Y/%m/%d %H:%M:%S");
 
-TEST(Constants, SearchPathListsThe38FoldersOnceEach)
+TEST(Constants, SearchPathListsThe38FoldersInOrder)
 {
+    // Earlier folders are searched first, so the order is part of the list.
+    const std::vector<std::string> expected = {
+        "res", "res/TitleScene", "res/TitleScene/Images", "res/GameScene", "res/GameScene/SettingLayer",
+        "res/ClearScene", "res/ClearScene/Images", "res/GameScene/Images", "res/GameScene/Images/menu_icon/Buttons",
+        "res/GameScene/Images/menu_icon/Labels", "res/GameScene/Images/number", "res/ObjectLayers",
+        "res/ObjectLayers/Game", "res/ObjectLayers/Game/Images", "res/ObjectLayers/Bonus",
+        "res/ObjectLayers/Bonus/Images", "res/ObjectLayers/Images", "res/ObjectLayers/View1",
+        "res/ObjectLayers/View1/Images", "res/ObjectLayers/View2", "res/ObjectLayers/View2/Images",
+        "res/ObjectLayers/View3", "res/ObjectLayers/View3/Images", "res/ObjectLayers/View4",
+        "res/ObjectLayers/View4/Images", "res/ObjectLayers/View5", "res/ObjectLayers/View5/Images",
+        "res/ObjectLayers/View6", "res/ObjectLayers/View6/Images", "res/ObjectLayers/Expansions",
+        "res/ObjectLayers/Images/fusuma", "res/ObjectLayers/Bonus/Button", "res/Items", "res/Items/Images",
+        "res/Images", "res/Sound", "res/Particle", "res/CsvData"};
     const auto& list = Constants::SearchPath::LIST;
-    ASSERT_EQ(list.size(), 38U);
-    EXPECT_STREQ(list.front(), "res");
-    EXPECT_STREQ(list.back(), "res/CsvData");
-    EXPECT_STREQ(list[11], "res/ObjectLayers");
-    EXPECT_EQ(std::set<std::string>(list.begin(), list.end()).size(), list.size());
+    EXPECT_EQ(std::vector<std::string>(list.begin(), list.end()), expected);
 }
 
 TEST(Constants, ComposedNamesWritePlainDecimals)
