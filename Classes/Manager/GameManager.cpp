@@ -16,8 +16,6 @@ constexpr float BLOCK_SIZE = 2000.0f;
 constexpr float BLOCK_X = -500.0f;
 constexpr float BLOCK_GLOBAL_Z = 1000.0f;
 constexpr int BLOCK_LOCAL_Z = 1000;
-// A fish picture is this long at scale 1.
-constexpr float FISH_LENGTH = 128.0f;
 
 } // namespace
 
@@ -106,7 +104,7 @@ void GameManager::setupFish(eng::Rect area, float seconds, float scale)
         eng::log("GameManager::setupFish: the current screen is not the game scene; no fish to lay");
         return;
     }
-    area.size.height -= scale * FISH_LENGTH;
+    area.size.height -= scale * GameScene::FISH_LENGTH;
     scene->setupFish(scale, area, seconds);
 }
 

@@ -40,8 +40,6 @@ constexpr char SEA2[] = "sea2";
 constexpr char SEA_OBJ[] = "obj";
 constexpr int BLOCK_PANEL_TAG = 0;
 constexpr int FISH_COUNT = 11;
-// A fish picture is this long at scale 1.
-constexpr float FISH_LENGTH = 128.0f;
 constexpr float HEADER_Y = 1236.0f;
 constexpr float FOOTER_Y = -100.0f;
 constexpr float SEA1_Y = 707.5f;

@@ -22,6 +22,9 @@ class Widget;
 // engine scene.
 class GameScene : public Vantor::Scene {
 public:
+    // A fish picture is this long, in points, at scale 1.
+    static constexpr float FISH_LENGTH = 128.0f;
+
     // Null, logged, when "GameScene.csb" lacks a node the screen needs or the main room cannot be built.
     static GameScene* create();
     bool init() override;
