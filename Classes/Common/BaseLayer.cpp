@@ -41,6 +41,11 @@ bool BaseLayer::onTouchBegan(eng::Touch* touch, eng::Event*)
 
 void BaseLayer::setWidgetEvent(eng::ui::Widget* widget, std::function<void()> action)
 {
+    if (widget == nullptr) {
+        // The layout that lacks it was named when the widget was looked up.
+        eng::log("BaseLayer::setWidgetEvent: no widget to bind; the tap is left out");
+        return;
+    }
     widget->addTouchEventListener([action = std::move(action)](eng::Ref*, eng::ui::Widget::TouchEventType type) {
         if (type == eng::ui::Widget::TouchEventType::ENDED && !GameManager::isTouch)
             action();

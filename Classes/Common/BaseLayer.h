@@ -30,7 +30,7 @@ public:
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 
     // tap wiring: action runs when a touch on the widget ends there, unless GameManager::isTouch is set;
-    // replaces the widget's earlier callback
+    // replaces the widget's earlier callback; a null widget is logged and skipped
     static void setWidgetEvent(eng::ui::Widget* widget, std::function<void()> action);
 
     // touch hooks for the game scene's relay, empty here; points are world coordinates

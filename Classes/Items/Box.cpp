@@ -5,8 +5,8 @@
 #include "Common/Common.h"
 #include "Common/LayoutLookup.h"
 #include "Constants/ObjectConstants.h"
-#include "Manager/GameManager.h"
 #include "Manager/SoundManager.h"
+#include "ObjectLayers/BarInput.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/FadeOut.h"
@@ -17,10 +17,8 @@
 
 namespace {
 
+constexpr int LOWEST_VALUE = 0;
 constexpr int HIGHEST_VALUE = 5;
-// A correct code is accepted once it has stood this long after the last bar tap.
-constexpr float ACCEPT_SECONDS = 0.3f;
-constexpr float ACCEPT_BLOCK_SECONDS = 1.0f;
 constexpr float BAR_FADE_DELAY_SECONDS = 1.5f;
 constexpr float PANEL_FADE_DELAY_SECONDS = 1.0f;
 constexpr float FADE_SECONDS = 0.5f;
@@ -72,10 +70,7 @@ bool Box::initWithItemType(ItemManager::ItemType item)
 
 void Box::setupButton(eng::ui::Button* button)
 {
-    for (int value = 1; value <= HIGHEST_VALUE; ++value) {
-        if (auto* picture = Vantor::LayoutLookup::child<eng::Node>(button, std::to_string(value), LAYER_NAME))
-            picture->setVisible(value == button->getTag());
-    }
+    BarInput::showValue(button, button->getTag(), HIGHEST_VALUE);
     const int bar = Vantor::Common::stoi(button->getName()) - 1;
     if (bar < 0 || static_cast<size_t>(bar) >= currentBarList.size()) {
         ENG_ASSERT(false, "Box::setupButton: a bar is named 1 to 3");
@@ -100,12 +95,9 @@ void Box::turnBar(eng::ui::Button* button, size_t bar)
 {
     if (solved)
         return;
-    elapsedTime = 0.0f;
-    const int value = button->getTag() >= HIGHEST_VALUE ? 0 : button->getTag() + 1;
-    for (int picture = 1; picture <= HIGHEST_VALUE; ++picture) {
-        if (eng::Node* node = button->getChildByName(std::to_string(picture)))
-            node->setVisible(picture == value);
-    }
+    check.restart();
+    const int value = BarInput::nextValue(button->getTag(), LOWEST_VALUE, HIGHEST_VALUE);
+    BarInput::showValue(button, value, HIGHEST_VALUE);
     button->setTag(value);
     currentBarList[bar] = value;
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::VANITY_BTN, EFFECT_GAIN);
@@ -113,16 +105,12 @@ void Box::turnBar(eng::ui::Button* button, size_t bar)
 
 void Box::update(float dt)
 {
-    elapsedTime += dt;
     solved = currentBarList == CORRECT_BAR_LIST;
     // The back button stays off while a correct code waits, so the box cannot be left half open.
-    setGameSceneTouchEnabled(!solved);
-    if (elapsedTime > ACCEPT_SECONDS && solved) {
-        GameManager::getInstance()->beginIgnoringInteractionEvents(ACCEPT_BLOCK_SECONDS);
-        unscheduleUpdate();
-        setGameSceneTouchEnabled(true);
-        changeItem();
-    }
+    if (!check.update(dt, solved))
+        return;
+    unscheduleUpdate();
+    changeItem();
 }
 
 void Box::changeItem()
@@ -148,14 +136,6 @@ void Box::changeItem()
 void Box::onExit()
 {
     // The check stops with the box; were the scene left without touch, its back button would stay dead.
-    setGameSceneTouchEnabled(true);
+    check.release();
     ItemLayer::onExit();
-}
-
-void Box::setGameSceneTouchEnabled(bool enabled)
-{
-    if (enabled == gameSceneTouchEnabled)
-        return;
-    gameSceneTouchEnabled = enabled;
-    GameManager::getInstance()->setGameSceneTouchEnabled(enabled);
 }

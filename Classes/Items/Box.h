@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Items/ItemLayer.h"
+#include "ObjectLayers/CodeCheck.h"
 
 namespace eng {
 class Node;
@@ -43,16 +44,14 @@ private:
     void openPanel();
     // bar: 0, 1 or 2 of the panel
     void turnBar(eng::ui::Button* button, size_t bar);
-    // The game scene's back button and tap-catching panel: told only when the box's wish changes.
-    void setGameSceneTouchEnabled(bool enabled);
 
     eng::Node* rootNode = nullptr;
     eng::ui::Widget* panel = nullptr;
     float elapsedTime = 0.0f;  // seconds since the last bar tap
+    CodeCheck check{elapsedTime};
     bool solved = false;
     // The bars directly under the layout's root (shown with the box, faded out on success) and those
     // of the panel (tapped).
     std::array<eng::ui::Button*, 3> rootBars{};
     std::array<eng::ui::Button*, 3> panelBars{};
-    bool gameSceneTouchEnabled = true;
 };

@@ -8,7 +8,6 @@
 #include "Models/Condition.h"
 #include "Models/Item.h"
 #include "ObjectLayers/LeftWall/StationInput.h"
-#include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/ImageView.h"
@@ -20,40 +19,6 @@ namespace Name = ObjectConstants::ObjectName;
 // The four walls side by side.
 constexpr float ROOM_WIDTH = 2560.0f;
 constexpr float ROOM_HEIGHT = 736.0f;
-
-bool isComplete(ProgressManager::ConditionType type)
-{
-    const Condition* condition = ProgressManager::getInstance()->getCondition(type);
-    return condition != nullptr && condition->isComplate();
-}
-
-const Item* item(ItemManager::ItemType type)
-{
-    return ItemManager::getInstance()->getItem(type);
-}
-
-bool isUsed(ItemManager::ItemType type)
-{
-    return item(type)->isUse();
-}
-
-bool isGot(ItemManager::ItemType type)
-{
-    return item(type)->isGet();
-}
-
-// A marker of a bonus piece still to be found behind a wall.
-bool isPieceHidden(BonusListLayer::LocationType piece)
-{
-    return isComplete(ProgressManager::GAME_CLEAR) && !isGot(static_cast<ItemManager::ItemType>(piece));
-}
-
-// A picture the layout lacks was logged when it was looked up; it is skipped here.
-void setShown(eng::Node* node, bool visible)
-{
-    if (node != nullptr)
-        node->setVisible(visible);
-}
 
 } // namespace
 
@@ -69,14 +34,14 @@ bool HomeLayer::init()
     if (!ObjectLayer::init(eng::Rect{0.0f, 0.0f, ROOM_WIDTH, ROOM_HEIGHT}))
         return false;
     layoutName = LAYER_NAME;
-    eng::Node* root = eng::LayoutLoader::createNode(layoutName);
-    if (root == nullptr)
+    layoutRoot = eng::LayoutLoader::createNode(layoutName);
+    if (layoutRoot == nullptr)
         return false;
-    addChild(root);
+    addChild(layoutRoot);
 
     const std::array<const char*, 4> wallNames{Name::FRONT, Name::RIGHT, Name::BACK, Name::LEFT};
     for (const char* wallName : wallNames) {
-        auto* wall = child<eng::ui::Widget>(root, wallName);
+        auto* wall = rootChild<eng::ui::Widget>(wallName);
         if (wall == nullptr)
             return false;
         wall->setVisible(views.empty());
@@ -92,7 +57,7 @@ bool HomeLayer::init()
 
 void HomeLayer::loadLayer()
 {
-    const bool cleared = isComplete(ProgressManager::GAME_CLEAR);
+    const bool cleared = isCleared();
 
     setShown(pool, isUsed(ItemManager::AIR_PUMP));
     setShown(animal, isComplete(ProgressManager::POOL_ANIMAL_APPEARED));
@@ -172,15 +137,4 @@ void HomeLayer::lookUpBack(eng::ui::Widget* wall)
     bonus = child<eng::ui::ImageView>(wall, Name::BONUS);
     setMissingViewEvent(backLeft, Name::BACK, "DoorView");
     setMissingViewEvent(backRight, Name::BACK, "Refrigerator");
-}
-
-void HomeLayer::setMissingViewEvent(eng::ui::Widget* zone, const char* wallName, const char* viewName)
-{
-    if (zone == nullptr)
-        return;
-    const std::string where = std::string(wallName) + "/" + zone->getName();
-    setWidgetEvent(zone, [where, view = std::string(viewName)] {
-        eng::log("HomeLayer: %s opens %s, which is not part of this build; nothing opens", where.c_str(),
-                 view.c_str());
-    });
 }

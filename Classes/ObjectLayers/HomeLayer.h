@@ -30,8 +30,6 @@ private:
     void lookUpRight(eng::ui::Widget* wall);
     void lookUpLeft(eng::ui::Widget* wall);
     void lookUpBack(eng::ui::Widget* wall);
-    // A tap zone whose view is not part of this build: a tap logs and opens nothing.
-    void setMissingViewEvent(eng::ui::Widget* zone, const char* wallName, const char* viewName);
 
     // front
     eng::ui::ImageView* pool = nullptr;

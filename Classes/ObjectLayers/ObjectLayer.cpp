@@ -1,13 +1,17 @@
 #include "ObjectLayers/ObjectLayer.h"
 
+#include <cstdint>
+
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
+#include "Manager/SoundManager.h"
 #include "Models/Condition.h"
 #include "Models/Item.h"
 #include "Scenes/GameScene.h"
 #include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
 #include "engine/action/EaseInOut.h"
 #include "engine/action/FadeOut.h"
 #include "engine/action/MoveBy.h"
@@ -25,12 +29,8 @@ constexpr float SLIDE_EASE_RATE = 2.0f;
 constexpr float PICK_UP_SECONDS = 0.2f;
 constexpr int SLOT_COUNT = 6;
 constexpr float CLOSED_ELAPSED_TIME = -1000.0f;
-
-bool isComplete(ProgressManager::ConditionType type)
-{
-    const Condition* condition = ProgressManager::getInstance()->getCondition(type);
-    return condition != nullptr && condition->isComplate();
-}
+constexpr uint8_t OPAQUE = 255;
+constexpr uint8_t TRANSPARENT = 0;
 
 } // namespace
 
@@ -49,8 +49,7 @@ void ObjectLayer::switchThePoint(Direction direction)
         eng::log("ObjectLayer::switchThePoint: \"%s\" has no other direction view to turn to", layoutName.c_str());
         return;
     }
-    const Item* bucket = ItemManager::getInstance()->getItem(ItemManager::BUCKET_WITH_WATER);
-    if (!isComplete(ProgressManager::POOL_ANIMAL_APPEARED) && bucket != nullptr && bucket->isUse() &&
+    if (!isComplete(ProgressManager::POOL_ANIMAL_APPEARED) && isUsed(ItemManager::BUCKET_WITH_WATER) &&
         currentPoint != 0) {
         ProgressManager::getInstance()->complateCondition(ProgressManager::POOL_ANIMAL_APPEARED);
         loadLayer();
@@ -116,8 +115,7 @@ void ObjectLayer::setItemEvent(ItemManager::ItemType item, eng::ui::Widget* widg
         eng::log("ObjectLayer::setItemEvent(%d): \"%s\" has no spot for it", static_cast<int>(item), layoutName.c_str());
         return;
     }
-    const Item* record = ItemManager::getInstance()->getItem(item);
-    widget->setVisible(record != nullptr && !record->isGet());
+    widget->setVisible(!isGot(item));
     setWidgetEvent(widget, [this, item, widget, neededItem, callback = std::move(callback)] {
         pickUpItem(item, widget, neededItem, callback);
     });
@@ -130,8 +128,7 @@ void ObjectLayer::setBonusGameItem(BonusListLayer::LocationType location, eng::u
                  layoutName.c_str());
         return;
     }
-    const Item* record = ItemManager::getInstance()->getItem(static_cast<ItemManager::ItemType>(location));
-    widget->setVisible(record != nullptr && !record->isGet() && isComplete(ProgressManager::GAME_CLEAR));
+    widget->setVisible(isPieceHidden(location));
     setWidgetEvent(widget, [this, location, widget] { pickUpBonus(location, widget); });
 }
 
@@ -149,11 +146,11 @@ bool ObjectLayer::initWithLayout(const std::string& name)
     if (!init(eng::Rect{0.0f, 0.0f, ROOM_WIDTH, ROOM_HEIGHT}))
         return false;
     layoutName = name;
-    eng::Node* root = eng::LayoutLoader::createNode(layoutName);
-    if (root == nullptr)
+    layoutRoot = eng::LayoutLoader::createNode(layoutName);
+    if (layoutRoot == nullptr)
         return false;
-    addChild(root);
-    auto* front = child<eng::ui::Widget>(root, ObjectConstants::ObjectName::FRONT);
+    addChild(layoutRoot);
+    auto* front = child<eng::ui::Widget>(layoutRoot, ObjectConstants::ObjectName::FRONT);
     if (front == nullptr)
         return false;
     views.pushBack(front);
@@ -167,10 +164,121 @@ void ObjectLayer::setNextLayerEvent(eng::ui::Widget* widget, std::function<Objec
     setWidgetEvent(widget, [this, makeView = std::move(makeView)] { showNextLayer(makeView()); });
 }
 
+eng::ui::Widget* ObjectLayer::setNextLayerEvent(const std::string& name, std::function<ObjectLayer*()> makeView)
+{
+    auto* widget = frontChild<eng::ui::Widget>(name);
+    setNextLayerEvent(widget, std::move(makeView));
+    return widget;
+}
+
+void ObjectLayer::setMissingViewEvent(eng::ui::Widget* zone, const std::string& parentName,
+                                      const std::string& viewName)
+{
+    if (zone == nullptr)
+        return;
+    const std::string path = parentName + "/" + zone->getName();
+    const std::string owner = layoutName.substr(0, layoutName.rfind(".csb"));
+    setWidgetEvent(zone, [owner, path, viewName] {
+        eng::log("%s: %s opens %s, which is not part of this build; nothing opens", owner.c_str(), path.c_str(),
+                 viewName.c_str());
+    });
+}
+
 void ObjectLayer::finishInit()
 {
     loadLayer();
     show();
+}
+
+void ObjectLayer::layFish(const FishSchool& fish)
+{
+    GameManager::getInstance()->setupFish(fish.area, fish.seconds, fish.scale);
+}
+
+bool ObjectLayer::isComplete(ProgressManager::ConditionType condition)
+{
+    const Condition* record = ProgressManager::getInstance()->getCondition(condition);
+    return record != nullptr && record->isComplate();
+}
+
+bool ObjectLayer::isCleared()
+{
+    return isComplete(ProgressManager::GAME_CLEAR);
+}
+
+bool ObjectLayer::isGot(ItemManager::ItemType item)
+{
+    const Item* record = ItemManager::getInstance()->getItem(item);
+    return record != nullptr && record->isGet();
+}
+
+bool ObjectLayer::isUsed(ItemManager::ItemType item)
+{
+    const Item* record = ItemManager::getInstance()->getItem(item);
+    return record != nullptr && record->isUse();
+}
+
+bool ObjectLayer::isSelected(ItemManager::ItemType item)
+{
+    return ItemManager::getInstance()->getCurrentItemType() == item;
+}
+
+bool ObjectLayer::isPieceHidden(BonusListLayer::LocationType piece)
+{
+    return isCleared() && !isGot(static_cast<ItemManager::ItemType>(piece));
+}
+
+ItemManager::ItemType ObjectLayer::itemOrBonus(ItemManager::ItemType item, ItemManager::ItemType bonusCopy)
+{
+    return bonusCopy != 0 && isCleared() ? bonusCopy : item;
+}
+
+void ObjectLayer::setShown(eng::Node* node, bool visible)
+{
+    if (node != nullptr)
+        node->setVisible(visible);
+}
+
+void ObjectLayer::setOpaque(eng::Node* node, bool opaque)
+{
+    if (node != nullptr)
+        node->setOpacity(opaque ? OPAQUE : TRANSPARENT);
+}
+
+bool ObjectLayer::followUp(ProgressManager::ConditionType solved, ProgressManager::ConditionType opened,
+                           float delaySeconds, std::function<void()> opening)
+{
+    if (!isComplete(solved) || isComplete(opened))
+        return false;
+    ProgressManager::getInstance()->complateCondition(opened);
+    runAction(eng::Sequence::create(eng::DelayTime::create(delaySeconds), eng::CallFunc::create(std::move(opening))));
+    return true;
+}
+
+bool ObjectLayer::useItem(ItemManager::ItemType item, float ignoreSeconds, float gain)
+{
+    if (!isSelected(item))
+        return false;
+    ItemManager::getInstance()->removeItem(item);
+    GameManager::getInstance()->beginIgnoringInteractionEvents(ignoreSeconds);
+    SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, gain);
+    return true;
+}
+
+void ObjectLayer::closeSelf(float delaySeconds, int count)
+{
+    runAction(eng::Sequence::create(eng::DelayTime::create(delaySeconds),
+                                    eng::CallFunc::create([this, count] { removeFromStack(count); })));
+}
+
+void ObjectLayer::removeFromStack(int count) const
+{
+    GameScene* scene = SceneManager::getInstance()->getCurrentLayerAs<GameScene>();
+    if (scene == nullptr) {
+        eng::log("%s: the current screen is not the game scene; the view stays where it is", layoutName.c_str());
+        return;
+    }
+    scene->removeObjectLayer(count);
 }
 
 void ObjectLayer::pickUpItem(ItemManager::ItemType item, eng::ui::Widget* widget, ItemManager::ItemType neededItem,

@@ -6,23 +6,37 @@
 #include "Common/BaseLayer.h"
 #include "Common/LayoutLookup.h"
 #include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
 #include "Scenes/BonusListLayer.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vector.h"
-
-namespace eng::ui {
-class Widget;
-}
+#include "engine/ui/Widget.h"
 
 // Base of every room view that the game scene stacks: its direction views and the slide between them,
 // the pick-up spots of items and bonus pieces, the short whole-screen touch block, the push of a
 // further view, and the three operations through which the game scene talks to the top view. It also
-// holds the steps every room view's init shares (layout, "front", lookups, navigation taps), so a view
-// keeps only what is its own. The game scene's view stack owns its instances.
+// holds what every room view repeats (layout, "front", lookups, navigation taps, the fish school, the
+// state queries, the one-shot follow-up, the use of the selected item, the bonus copy of an item and
+// the self-close), so a view keeps only what is its own. The game scene's view stack owns its
+// instances.
 class ObjectLayer : public BaseLayer {
 public:
     // The turn passed to switchThePoint; walls are indexed front 0, right 1, back 2, left 3.
     enum Direction : int { RIGHT = 1, LEFT = 3 };
+    // The fish school a view lays behind itself: area as centre x, centre y, width and height; seconds
+    // a fish takes to cross it; the fish's scale.
+    struct FishSchool {
+        eng::Rect area;
+        float seconds;
+        float scale;
+    };
+    // Builds a view of class T; a table of views to open holds these.
+    using ViewFactory = ObjectLayer* (*)();
+    template <class T>
+    static ObjectLayer* createView()
+    {
+        return T::create();
+    }
 
     ObjectLayer() = default;
     using BaseLayer::init;
@@ -55,6 +69,23 @@ public:
     virtual void show();
 
 protected:
+    // state queries; a missing record reads as not complete, not got, not used
+    static bool isComplete(ProgressManager::ConditionType condition);
+    // Condition 2002: the game has been cleared and the bonus hunt is on.
+    static bool isCleared();
+    static bool isGot(ItemManager::ItemType item);
+    static bool isUsed(ItemManager::ItemType item);
+    static bool isSelected(ItemManager::ItemType item);
+    // A bonus piece still to be found: the game cleared and the piece not got.
+    static bool isPieceHidden(BonusListLayer::LocationType piece);
+    // The item a spot of this view stands for: its bonus copy once the game is cleared, where it has one
+    // (bonusCopy 0: none).
+    static ItemManager::ItemType itemOrBonus(ItemManager::ItemType item, ItemManager::ItemType bonusCopy);
+    // A node the layout lacks was logged when it was looked up; these skip it.
+    static void setShown(eng::Node* node, bool visible);
+    // opacity 255 when opaque, else 0; the node stays visible and, if a widget, tappable
+    static void setOpaque(eng::Node* node, bool opaque);
+
     // the room-view pattern
     // ObjectLayer::init with (0, 0, 640, 736), layoutName loaded and added, and its "front" taken as the
     // one direction view; false, logged, when the layout or its "front" is missing.
@@ -71,10 +102,37 @@ protected:
     {
         return child<T>(views.front(), name);
     }
+    // The named child of the layout's root, beside "front".
+    template <class T>
+    T* rootChild(const std::string& name) const
+    {
+        return child<T>(layoutRoot, name);
+    }
     // A tap on widget opens the view that makeView builds; a null widget is skipped.
     void setNextLayerEvent(eng::ui::Widget* widget, std::function<ObjectLayer*()> makeView);
+    // The same for the child of "front" named name, which is returned (null, logged, when missing).
+    eng::ui::Widget* setNextLayerEvent(const std::string& name, std::function<ObjectLayer*()> makeView);
+    // A tap zone (a child of the node named parentName) whose view is not part of this build: a tap logs
+    // that and opens nothing.
+    void setMissingViewEvent(eng::ui::Widget* zone, const std::string& parentName, const std::string& viewName);
     // loadLayer, then show; the last step of init.
     void finishInit();
+    // Lays the view's fish school.
+    static void layFish(const FishSchool& fish);
+
+    // the idioms of a view's refresh and taps
+    // The one-shot follow-up of a solve: when solved is complete and opened is not, opened is completed
+    // (and saved) at once and opening runs on this view delaySeconds later; true when it started. From
+    // then on the opened state shows directly, so the opening plays once in the whole game.
+    bool followUp(ProgressManager::ConditionType solved, ProgressManager::ConditionType opened, float delaySeconds,
+                  std::function<void()> opening);
+    // The use of item on a spot: nothing, and false, unless item is the one selected in the item bar;
+    // else the item is spent (saved), every input is ignored for ignoreSeconds and "greate.mp3" plays at
+    // gain. What shows the result is the view's own.
+    bool useItem(ItemManager::ItemType item, float ignoreSeconds, float gain = 1.0f);
+    // The view takes itself off the game scene's stack delaySeconds from now, with count views in all
+    // (the views below it first come back on top in turn). Off the game scene it logs and does nothing.
+    void closeSelf(float delaySeconds, int count = 1);
 
     // seconds; the slide of switchThePoint and its touch block
     float switchDuration = 0.2f;
@@ -85,8 +143,12 @@ protected:
     eng::Vector<eng::ui::Widget*> views;
     // The layout loaded by initWithLayout (or by the view itself), named in lookup log lines.
     std::string layoutName;
+    // The root of the layout that initWithLayout loaded; a child of the view.
+    eng::Node* layoutRoot = nullptr;
 
 private:
+    // The game scene's removal of count views from the top of its stack.
+    void removeFromStack(int count) const;
     void pickUpItem(ItemManager::ItemType item, eng::ui::Widget* widget, ItemManager::ItemType neededItem,
                     const std::function<void()>& callback);
     void pickUpBonus(BonusListLayer::LocationType location, eng::ui::Widget* widget);

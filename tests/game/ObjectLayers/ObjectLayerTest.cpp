@@ -1,5 +1,6 @@
 #include "ObjectLayers/ObjectLayer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,13 @@
 #include "engine/ui/Text.h"
 #include "tests/game/support/GameScreenTest.h"
 #include "tests/game/support/ProbeView.h"
+#include "tests/game/support/RoomViewTest.h"
 
 namespace {
 
 using game::test::GameScreenTest;
 using game::test::ProbeView;
+using game::test::RoomViewTest;
 
 constexpr double FRAME = 1.0 / 60.0;
 const std::vector<std::string> WALLS{"front", "right", "back", "left"};
@@ -373,6 +376,117 @@ TEST_F(ObjectLayerTest, BonusPickUpFadesTheSpotThenCollectsThePiece)
     EXPECT_TRUE(item(BonusListLayer::CEILING_HOLE)->isUse());
     EXPECT_EQ(spot->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(ItemManager::getInstance()->getCurrentItemCount(), 0) << "a piece never enters the bar";
+}
+
+// The idioms every room view repeats, on a probe view opened over the main room.
+class RoomViewIdiomsTest : public RoomViewTest {
+protected:
+    void SetUp() override
+    {
+        RoomViewTest::SetUp();
+        useFixtureTables("views");
+        probe = open(ProbeView::create("probe", journal));
+        ASSERT_NE(probe, nullptr);
+    }
+    int probeRefreshes() const
+    {
+        return static_cast<int>(std::count(journal->begin(), journal->end(), "load probe touches 0"));
+    }
+
+    ProbeView::Journal journal = std::make_shared<std::vector<std::string>>();
+    ProbeView* probe = nullptr;
+};
+
+TEST_F(RoomViewIdiomsTest, TheFollowUpCompletesItsConditionAtOnceAndOpensOnceAfterItsDelay)
+{
+    int openings = 0;
+    const auto opening = [&openings] { ++openings; };
+    EXPECT_FALSE(probe->followUp(ProgressManager::DOOR_INPUT_SOLVED, ProgressManager::DOOR_OPENED, 1.0f, opening))
+        << "nothing is solved yet";
+    EXPECT_FALSE(isComplete(ProgressManager::DOOR_OPENED));
+
+    complete(ProgressManager::DOOR_INPUT_SOLVED);
+    EXPECT_TRUE(probe->followUp(ProgressManager::DOOR_INPUT_SOLVED, ProgressManager::DOOR_OPENED, 1.0f, opening));
+    EXPECT_TRUE(isComplete(ProgressManager::DOOR_OPENED));
+    EXPECT_EQ(savedCell("Condition.csv", "2006", "isComplate"), "1");
+    EXPECT_FALSE(probe->followUp(ProgressManager::DOOR_INPUT_SOLVED, ProgressManager::DOOR_OPENED, 1.0f, opening))
+        << "once in the whole game";
+    advance(1.0 - FRAME);
+    EXPECT_EQ(openings, 0);
+    advance(2 * FRAME);
+    EXPECT_EQ(openings, 1);
+}
+
+TEST_F(RoomViewIdiomsTest, AFollowUpOfAViewClosedBeforeItsDelayNeverOpensButStaysComplete)
+{
+    bool opened = false;
+    complete(ProgressManager::DOOR_INPUT_SOLVED);
+    probe->followUp(ProgressManager::DOOR_INPUT_SOLVED, ProgressManager::DOOR_OPENED, 1.0f, [&opened] { opened = true; });
+    tapBack();
+    advance(1.5);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(isComplete(ProgressManager::DOOR_OPENED));
+}
+
+// Cases: nothing selected and another item selected do nothing; the needed item is spent.
+TEST_F(RoomViewIdiomsTest, AnItemIsUsedOnlyWhileItIsTheSelectedOne)
+{
+    EXPECT_FALSE(probe->useItem(ItemManager::SPEAR, 1.8f));
+    select(ItemManager::BOOK);
+    EXPECT_FALSE(probe->useItem(ItemManager::SPEAR, 1.8f));
+    EXPECT_EQ(effectCount("greate.mp3"), 0);
+    EXPECT_FALSE(isUsed(ItemManager::BOOK));
+    EXPECT_EQ(blockerCount(), 0);
+
+    select(ItemManager::SPEAR);
+    EXPECT_TRUE(probe->useItem(ItemManager::SPEAR, 1.8f, 0.5f));
+    EXPECT_TRUE(isUsed(ItemManager::SPEAR));
+    EXPECT_EQ(savedCell("Item.csv", "1001", "isUse"), "1");
+    EXPECT_EQ(slotItems(), (std::vector<int>{ItemManager::BOOK, 0, 0, 0, 0, 0})) << "it left the bar";
+    ASSERT_EQ(effectCount("greate.mp3"), 1);
+    EXPECT_FLOAT_EQ(eng::Audio::getInstance().getPlayedEffects().back().volume, 0.5f) << "at the use's gain";
+    EXPECT_EQ(blockerCount(), 1);
+    advance(1.8 - FRAME);
+    EXPECT_EQ(blockerCount(), 1) << "input is ignored for the use's time";
+    advance(2 * FRAME);
+    EXPECT_EQ(blockerCount(), 0);
+}
+
+TEST_F(RoomViewIdiomsTest, AViewClosesItselfAfterItsDelayAndTheViewBelowComesBack)
+{
+    ProbeView* above = open(ProbeView::create("above", journal));
+    above->closeSelf(1.0f);
+    advance(1.0 - FRAME);
+    EXPECT_EQ(top(), above);
+    advance(2 * FRAME);
+    EXPECT_EQ(top(), probe);
+    EXPECT_EQ(probeRefreshes(), 2);
+
+    above = open(ProbeView::create("above", journal));
+    above->closeSelf(0.5f, 2);
+    advance(0.5 + FRAME);
+    EXPECT_EQ(stackSize(), 1u) << "the view and the one below it";
+}
+
+TEST_F(RoomViewIdiomsTest, AViewOffTheGameScreenDoesNotCloseItself)
+{
+    runTitle();
+    advance(0.1);
+    ProbeView* stray = ProbeView::create("stray", journal);
+    screen()->addChild(stray);
+    stray->closeSelf(0.0f);
+    advance(FRAME);
+    EXPECT_TRUE(eng::Log::contains("ProbeView.csb: the current screen is not the game scene; the view stays where it is"));
+    EXPECT_EQ(stray->getParent(), screen());
+}
+
+// Cases: before and after the clear, with and without a bonus copy.
+TEST_F(RoomViewIdiomsTest, ASpotOffersTheBonusCopyOnceTheGameIsCleared)
+{
+    EXPECT_EQ(probe->itemOrBonus(ItemManager::MATCH, ItemManager::BONUS_MATCH), ItemManager::MATCH);
+    complete(ProgressManager::GAME_CLEAR);
+    EXPECT_EQ(probe->itemOrBonus(ItemManager::MATCH, ItemManager::BONUS_MATCH), ItemManager::BONUS_MATCH);
+    EXPECT_EQ(probe->itemOrBonus(ItemManager::BOOK, ItemManager::ItemType{0}), ItemManager::BOOK);
 }
 
 } // namespace

@@ -30,6 +30,12 @@ public:
     void loadLayer() override;
 
     eng::ui::Widget* spot(const std::string& name) const;
+
+    // the base's idioms, open to the tests
+    using ObjectLayer::closeSelf;
+    using ObjectLayer::followUp;
+    using ObjectLayer::itemOrBonus;
+    using ObjectLayer::useItem;
     float getElapsedTime() const { return elapsedTime; }
     int getCurrentPoint() const { return currentPoint; }
 
