@@ -41,6 +41,7 @@ public:
 
     // A panel destroyed while a correct entry waits gives the game scene its touch back.
     ~CodeInput() override;
+    using ObjectLayer::init;
     // Layout, buttons and the per-frame check; false, logged, when the layout lacks a button.
     bool init() override;
     // The per-frame check: a correct, accepted entry untouched for more than 0.3 s solves the panel.

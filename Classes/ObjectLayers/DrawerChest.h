@@ -38,6 +38,7 @@ public:
         std::optional<FishSchool> fish;
     };
 
+    using ObjectLayer::init;
     // Layout, drawer buttons (tags 1 to 3 among "front"'s children), open drawers "1" to "3" and spots;
     // false, logged, when a drawer button or an open drawer is missing.
     bool init() override;

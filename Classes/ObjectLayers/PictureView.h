@@ -9,6 +9,7 @@
 // the fish school it lays whenever it comes on top. Owned by the game scene's view stack.
 class PictureView : public ObjectLayer {
 public:
+    using ObjectLayer::init;
     // False, logged, when the layout or its "front" is missing.
     bool init() override;
     // Lays the view's fish school; a view without one leaves the fish as the view below laid them.

@@ -9,6 +9,7 @@ public:
     static constexpr char LAYER_NAME[] = "DoorDrawerView.csb";
 
     static DoorDrawerView* create();
+    using ObjectLayer::init;
     bool init() override;
     // Nothing to show from the state, and no fish school.
     void loadLayer() override;
