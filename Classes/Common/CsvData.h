@@ -19,6 +19,7 @@ public:
     // A table read from fileName; the caller holds its one reference. A missing file gives an empty
     // table (one empty key, no rows).
     static CsvData* create(const std::string& name);
+    using eng::Node::init;
     bool init(const std::string& name);
 
     // reading
