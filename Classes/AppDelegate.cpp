@@ -36,6 +36,8 @@ void AppDelegate::initGLContextAttrs()
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
+    // Before any table or the key-value store is read or written: what a killed save left behind goes.
+    eng::FileUtils::getInstance().removeStaleTemporaryFiles();
     eng::Director& director = eng::Director::getInstance();
     eng::GLView* view = director.getOpenGLView();
     if (view == nullptr) {

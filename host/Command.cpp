@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -46,13 +47,13 @@ std::vector<std::string> words(const std::string& text)
     return result;
 }
 
-// The whole word as a finite decimal number, or nothing.
+// The whole word as a decimal number within the range of a float (a point's coordinate), or nothing.
 std::optional<double> number(const std::string& word)
 {
     double value = 0.0;
     const char* end = word.data() + word.size();
     const auto [stop, error] = std::from_chars(word.data(), end, value);
-    if (error != std::errc{} || stop != end || !std::isfinite(value))
+    if (error != std::errc{} || stop != end || !(std::fabs(value) <= std::numeric_limits<float>::max()))
         return std::nullopt;
     return value;
 }

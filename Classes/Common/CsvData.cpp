@@ -1,6 +1,5 @@
 #include "Common/CsvData.h"
 
-#include <filesystem>
 #include <optional>
 
 #include "Common/Common.h"
@@ -32,24 +31,40 @@ bool CsvData::init(const std::string& name)
 
 std::vector<std::string> CsvData::readData(const std::string& name)
 {
+    if (std::optional<std::vector<std::string>> saved = readSavedCopy(name)) {
+        eng::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", name.c_str());
+        return *std::move(saved);
+    }
+    eng::log("%s:デフォルトデータ", name.c_str());
+    return cleanLines(eng::FileUtils::getInstance().getStringFromFile(name));
+}
+
+std::optional<std::vector<std::string>> CsvData::readSavedCopy(const std::string& name)
+{
     const eng::FileUtils& files = eng::FileUtils::getInstance();
     const std::string savedPath = files.getWritablePath() + name;
-    std::optional<std::string> text;
-    if (files.isFileExist(savedPath)) {
-        text = files.readFile(savedPath);
-        const std::string fault = !text ? "the saved copy cannot be read" : savedCopyFault(name, *text);
-        if (!fault.empty()) {
-            setAside(name, savedPath, fault);
-            text.reset();
-        }
+    const eng::FileUtils::SavedFile saved = files.readSavedFile(savedPath, MAX_SAVED_BYTES);
+    switch (saved.state) {
+    case eng::FileUtils::SavedFile::State::MISSING:
+        return std::nullopt;
+    case eng::FileUtils::SavedFile::State::UNREADABLE:
+        keepSavedCopy = true;
+        eng::log("CsvData::readData: %s: cannot read the saved copy (%s); reading the packaged table and saving "
+                 "nothing over the saved copy",
+                 name.c_str(), saved.reason.c_str());
+        return std::nullopt;
+    case eng::FileUtils::SavedFile::State::DAMAGED:
+        setAside(name, savedPath, saved.reason);
+        return std::nullopt;
+    case eng::FileUtils::SavedFile::State::READ:
+        break;
     }
-    if (text) {
-        eng::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", name.c_str());
-    } else {
-        text = files.getStringFromFile(name);
-        eng::log("%s:デフォルトデータ", name.c_str());
-    }
-    return cleanLines(*text);
+    std::vector<std::string> savedLines = cleanLines(saved.contents);
+    const std::string fault = savedCopyFault(name, savedLines);
+    if (fault.empty())
+        return savedLines;
+    setAside(name, savedPath, fault);
+    return std::nullopt;
 }
 
 void CsvData::setCsvData(const std::vector<std::string>& tableLines)
@@ -59,6 +74,16 @@ void CsvData::setCsvData(const std::vector<std::string>& tableLines)
     keys = subCsvLine(tableLines.front());
     for (size_t i = 1; i < tableLines.size(); ++i)
         rows.push_back(subCsvLine(tableLines[i]));
+    indexRows();
+}
+
+void CsvData::indexRows()
+{
+    rowIndexById.clear();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].empty())
+            rowIndexById.emplace(rows[i].front(), i);
+    }
 }
 
 std::map<std::string, std::string> CsvData::getByID(const std::string& id) const
@@ -92,11 +117,8 @@ int CsvData::getCount() const
 
 int CsvData::getIndexByID(const std::string& id) const
 {
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i].empty() && rows[i].front() == id)
-            return static_cast<int>(i);
-    }
-    return -1;
+    const auto row = rowIndexById.find(id);
+    return row == rowIndexById.end() ? -1 : static_cast<int>(row->second);
 }
 
 int CsvData::checkColumnNumber(const std::string& key) const
@@ -133,11 +155,17 @@ void CsvData::setValue(const std::string& id, const std::vector<std::string>& ro
     const int index = getIndexByID(id);
     if (index < 0)
         return;
-    rows[static_cast<size_t>(index)] = row;
+    std::vector<std::string>& target = rows[static_cast<size_t>(index)];
+    const bool sameId = !row.empty() && row.front() == id;
+    target = row;
+    if (!sameId)
+        indexRows();
 }
 
 void CsvData::save() const
 {
+    if (keepSavedCopy)
+        return;
     std::vector<std::string> fileLines;
     fileLines.push_back(makeCsvLine(keys));
     for (const std::vector<std::string>& row : rows)
@@ -195,28 +223,40 @@ std::vector<std::string> CsvData::cleanLines(const std::string& text)
     return cleaned;
 }
 
-std::string CsvData::savedCopyFault(const std::string& name, const std::string& savedText)
+std::string CsvData::savedCopyFault(const std::string& name, const std::vector<std::string>& savedLines)
 {
     const std::optional<std::string> packaged = eng::FileUtils::getInstance().readFile(name);
     if (!packaged)
         return {};
-    const std::string savedHeader = cleanLines(savedText).front();
-    const std::string packagedHeader = cleanLines(*packaged).front();
-    if (savedHeader == packagedHeader)
-        return {};
-    return "the saved header \"" + savedHeader + "\" is not the packaged header \"" + packagedHeader + "\"";
+    const std::vector<std::string> packagedLines = cleanLines(*packaged);
+    if (savedLines.front() != packagedLines.front())
+        return "the saved header \"" + savedLines.front() + "\" is not the packaged header \"" +
+               packagedLines.front() + "\"";
+    for (size_t i = 1; i < savedLines.size() && i < packagedLines.size(); ++i) {
+        const std::vector<std::string> saved = subCsvLine(savedLines[i]);
+        const std::vector<std::string> packagedRow = subCsvLine(packagedLines[i]);
+        if (saved.front() != packagedRow.front())
+            return "row " + std::to_string(i) + " has the id \"" + saved.front() + "\" where the packaged table has \"" +
+                   packagedRow.front() + "\"";
+        if (saved.size() < packagedRow.size())
+            return "row " + std::to_string(i) + " (id " + saved.front() + ") has " + std::to_string(saved.size()) +
+                   " cells where the packaged row has " + std::to_string(packagedRow.size());
+    }
+    if (savedLines.size() != packagedLines.size())
+        return "it has " + std::to_string(savedLines.size() - 1) + " rows where the packaged table has " +
+               std::to_string(packagedLines.size() - 1);
+    return {};
 }
 
 void CsvData::setAside(const std::string& name, const std::string& savedPath, const std::string& fault)
 {
-    std::error_code error;
-    std::string asidePath;
-    for (int n = 1; asidePath.empty() || std::filesystem::exists(asidePath, error); ++n)
-        asidePath = savedPath + ".damaged-" + std::to_string(n);
-    std::filesystem::rename(savedPath, asidePath, error);
-    if (error) {
-        eng::log("CsvData::readData: %s: %s; cannot move it aside (%s); reading the packaged table", name.c_str(),
-                 fault.c_str(), error.message().c_str());
+    std::string error;
+    const std::string asidePath = eng::FileUtils::getInstance().setAside(savedPath, &error);
+    if (asidePath.empty()) {
+        keepSavedCopy = true;
+        eng::log("CsvData::readData: %s: %s; cannot move it aside (%s); reading the packaged table and saving "
+                 "nothing over the saved copy",
+                 name.c_str(), fault.c_str(), error.c_str());
         return;
     }
     eng::log("CsvData::readData: %s: %s; kept it as %s and reading the packaged table", name.c_str(), fault.c_str(),

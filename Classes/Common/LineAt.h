@@ -16,6 +16,7 @@ public:
 
     // Null, logged, when "LineAt.csb" lacks a node the dialog needs.
     static LineAt* create();
+    using BaseLayer::init;
     bool init() override;
 
     // Pops in (true) over 0.5 s, or away over 0.5 s and then removes itself; touches are blocked

@@ -4,6 +4,9 @@
 
 namespace {
 
+// The first launch's volume, and what a volume that was never stored reads as.
+constexpr int DEFAULT_VOLUME = 100;
+
 eng::KeyValueStore& store()
 {
     return eng::KeyValueStore::getInstance();
@@ -49,9 +52,8 @@ void DataManager::initialSetting()
 {
     if (isInitialSetting())
         return;
-    store().setBoolForKey(INITIAL_SETTING, true);
-    saveSeVolume(100);
-    saveBgmVolume(100);
+    // One write: a launch killed here leaves all three keys or none.
+    store().setValuesForKeys({{INITIAL_SETTING, true}, {SE, DEFAULT_VOLUME}, {BGM, DEFAULT_VOLUME}});
 }
 
 bool DataManager::isInitialSetting() const
@@ -71,12 +73,12 @@ void DataManager::saveSeVolume(int volume)
 
 int DataManager::getBgmVolume() const
 {
-    return store().getIntegerForKey(BGM);
+    return store().getIntegerForKey(BGM, DEFAULT_VOLUME);
 }
 
 int DataManager::getSeVolume() const
 {
-    return store().getIntegerForKey(SE);
+    return store().getIntegerForKey(SE, DEFAULT_VOLUME);
 }
 
 void DataManager::saveTouchCount(int count)

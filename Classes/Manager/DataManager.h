@@ -21,11 +21,12 @@ public:
     static void destroyInstance();
     bool init() override;
 
-    // Once ever: "initialSetting" = true, then both volumes 100. Later launches change nothing.
+    // Once ever: "initialSetting" = true, "se" = 100 and "bgm" = 100, written together. Later launches
+    // change nothing.
     void initialSetting();
     bool isInitialSetting() const;
 
-    // volumes in percent, 0 to 100
+    // volumes in percent, 0 to 100; a volume never stored reads 100
     void saveBgmVolume(int volume);
     void saveSeVolume(int volume);
     int getBgmVolume() const;

@@ -9,6 +9,7 @@ public:
     static MemoManager* getInstance();
     // Forgets the instance as a restart would; for tests and hosts that start over in one process.
     static void destroyInstance();
+    using BaseLayer::init;
     bool init() override;
 
     // Slides the current screen layer's memo pad in, making it on the first call; nothing while enabled

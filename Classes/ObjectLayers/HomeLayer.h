@@ -21,6 +21,7 @@ public:
 
     // Null when the base layer fails or "HomeLayer.csb" lacks a wall.
     static HomeLayer* create();
+    using ObjectLayer::init;
     bool init() override;
 
     void loadLayer() override;

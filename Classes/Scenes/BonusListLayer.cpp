@@ -77,7 +77,7 @@ int BonusListLayer::getGingerCount()
 void BonusListLayer::addGinger(LocationType location)
 {
     ItemManager* items = ItemManager::getInstance();
-    Item* piece = items->getItem(ItemManager::ItemType{location});
+    Item* piece = items->getItem(static_cast<ItemManager::ItemType>(location));
     piece->obtainItem();
     piece->use();
     CsvManager::getInstance()->saveAll();
@@ -86,7 +86,7 @@ void BonusListLayer::addGinger(LocationType location)
 
     // Through the bar, so that its slot logic knows the close-up and never reaches one that is gone.
     if (ItemListLayer* bar = items->getItemListLayer())
-        bar->showItemViewLayer(ItemManager::ItemType{location});
+        bar->showItemViewLayer(static_cast<ItemManager::ItemType>(location));
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::ITEM_GET, ITEM_GET_GAIN);
     if (count == maxGingerCount)
         endHunt();

@@ -22,6 +22,35 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Objects and arrays nested deeper than this are refused before they are parsed, since building the
+// tree (and printing a value in a log line) recurses once per level. A node sits two levels below its
+// parent (its object and the "children" array), and the packaged layouts nest a few nodes deep.
+constexpr int MAX_NESTING = 200;
+
+// Whether the text nests objects and arrays deeper than limit, counting outside strings.
+bool nestsDeeperThan(const std::string& text, int limit)
+{
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > limit)
+                return true;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 // The first fault met while building; building stops there.
 struct Fault {
     std::string path;
@@ -319,6 +348,10 @@ Node* LayoutLoader::createNode(const std::string& fileName)
 
 Node* LayoutLoader::createNodeFromText(const std::string& text, const std::string& fileName)
 {
+    if (nestsDeeperThan(text, MAX_NESTING)) {
+        log("LayoutLoader: %s: objects and arrays nest more than %d deep", fileName.c_str(), MAX_NESTING);
+        return nullptr;
+    }
     const Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded()) {
         log("LayoutLoader: %s: not valid JSON", fileName.c_str());

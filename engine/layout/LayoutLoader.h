@@ -12,7 +12,8 @@ class Node;
 class LayoutLoader {
 public:
     // The autoreleased root, or null after one log line naming the file and the fault (no such file,
-    // bad JSON, an unknown kind or property, a value of the wrong type).
+    // bad JSON, objects and arrays nested more than 200 deep, an unknown kind or property, a value of
+    // the wrong type).
     static Node* createNode(const std::string& fileName);
     // The same from a document already in memory; fileName only names it in the log.
     static Node* createNodeFromText(const std::string& text, const std::string& fileName);

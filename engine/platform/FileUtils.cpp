@@ -1,10 +1,13 @@
 #include "engine/platform/FileUtils.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <unistd.h>
 
@@ -23,6 +26,48 @@ std::string withSlash(std::string folder)
 std::string reason()
 {
     return std::strerror(errno);
+}
+
+constexpr char TEMPORARY_MARK[] = ".tmp";
+
+std::string temporaryPath(const std::string& path)
+{
+    return path + TEMPORARY_MARK + std::to_string(::getpid());
+}
+
+// The process id of a temporary file's name ("<name>.tmp<digits>"), or 0 when it is not one.
+pid_t temporaryWriter(const std::string& fileName)
+{
+    const size_t mark = fileName.rfind(TEMPORARY_MARK);
+    const size_t digits = mark == std::string::npos ? std::string::npos : mark + std::strlen(TEMPORARY_MARK);
+    if (mark == 0 || digits == std::string::npos || digits == fileName.size() || fileName.size() - digits > 9)
+        return 0;
+    pid_t pid = 0;
+    for (size_t i = digits; i < fileName.size(); ++i) {
+        if (fileName[i] < '0' || fileName[i] > '9')
+            return 0;
+        pid = pid * 10 + (fileName[i] - '0');
+    }
+    return pid;
+}
+
+bool hasEnded(pid_t pid)
+{
+    return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+// Makes a rename in the folder survive a power cut. A file system that cannot sync a folder says
+// EINVAL, and has nothing to sync.
+bool syncFolder(const std::string& folder)
+{
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL;
+    const int syncError = errno;
+    ::close(descriptor);
+    errno = syncError;
+    return synced;
 }
 
 } // namespace
@@ -117,9 +162,73 @@ void FileUtils::setWritablePath(const std::string& folder)
         log("FileUtils: cannot create the writable folder %s: %s", writablePath_.c_str(), error.message().c_str());
 }
 
+FileUtils::SavedFile FileUtils::readSavedFile(const std::string& path, std::uintmax_t maxBytes) const
+{
+    SavedFile saved;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return saved;
+    if (error) {
+        saved.state = SavedFile::State::UNREADABLE;
+        saved.reason = error.message();
+        return saved;
+    }
+    saved.state = SavedFile::State::DAMAGED;
+    if (status.type() == std::filesystem::file_type::directory) {
+        saved.reason = "a folder stands in its place";
+        return saved;
+    }
+    if (status.type() != std::filesystem::file_type::regular) {
+        saved.reason = "it is not a file";
+        return saved;
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    saved.state = SavedFile::State::UNREADABLE;
+    if (file == nullptr) {
+        saved.reason = reason();
+        return saved;
+    }
+    // Read up to one byte past the limit, so that a file that grew since it was looked at still counts.
+    char buffer[65536];
+    size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0 && saved.contents.size() <= maxBytes)
+        saved.contents.append(buffer, count);
+    if (std::ferror(file.get()) != 0) {
+        saved.reason = reason();
+        saved.contents.clear();
+        return saved;
+    }
+    if (saved.contents.size() > maxBytes) {
+        saved.state = SavedFile::State::DAMAGED;
+        saved.reason = "it holds more than " + std::to_string(maxBytes) + " bytes, more than the game ever writes";
+        saved.contents.clear();
+        return saved;
+    }
+    saved.state = SavedFile::State::READ;
+    return saved;
+}
+
+std::string FileUtils::setAside(const std::string& path, std::string* error) const
+{
+    std::error_code code;
+    std::string asidePath;
+    for (int n = 1; asidePath.empty() || std::filesystem::symlink_status(asidePath, code).type() !=
+                                             std::filesystem::file_type::not_found;
+         ++n)
+        asidePath = path + ".damaged-" + std::to_string(n);
+    std::filesystem::rename(path, asidePath, code);
+    if (code) {
+        if (error != nullptr)
+            *error = code.message();
+        return {};
+    }
+    return asidePath;
+}
+
 bool FileUtils::writeStringToFile(const std::string& contents, const std::string& path, std::string* error) const
 {
-    const std::string temporary = path + ".tmp" + std::to_string(::getpid());
+    const std::string temporary = temporaryPath(path);
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (file == nullptr) {
         if (error != nullptr)
@@ -143,7 +252,27 @@ bool FileUtils::writeStringToFile(const std::string& contents, const std::string
         std::remove(temporary.c_str());
         return false;
     }
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (!syncFolder(folder.empty() ? "." : folder)) {
+        if (error != nullptr)
+            *error = "written, but the folder could not be synced: " + reason();
+        return false;
+    }
     return true;
+}
+
+void FileUtils::removeStaleTemporaryFiles() const
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(writablePath_, error)) {
+        const pid_t writer = temporaryWriter(entry.path().filename().string());
+        if (writer == 0 || !hasEnded(writer) || !entry.is_regular_file(error))
+            continue;
+        if (std::filesystem::remove(entry.path(), error))
+            log("FileUtils: removed %s, left by a write that did not finish", entry.path().c_str());
+        else
+            log("FileUtils: cannot remove %s: %s", entry.path().c_str(), error.message().c_str());
+    }
 }
 
 } // namespace eng

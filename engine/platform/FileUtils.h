@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,13 +34,31 @@ public:
     // The same, with the empty text for a file that cannot be read.
     std::string getStringFromFile(const std::string& path) const;
 
+    // A file the game saved, as read back: MISSING (nothing there), READ (its contents), DAMAGED (a folder
+    // or something else in its place, or more bytes than the game ever writes there) or UNREADABLE (a
+    // file that cannot be read, for its permissions for example); reason says why for the last two.
+    struct SavedFile {
+        enum class State { MISSING, READ, DAMAGED, UNREADABLE };
+        State state = State::MISSING;
+        std::string contents;
+        std::string reason;
+    };
+    SavedFile readSavedFile(const std::string& path, std::uintmax_t maxBytes) const;
+    // Renames a damaged saved file, or whatever stands in its place, to the first free
+    // "<path>.damaged-N", so that nothing is lost; the new path, or empty with the reason in error.
+    std::string setAside(const std::string& path, std::string* error) const;
+
     // Made absolute, ends with "/", and created when it does not exist.
     void setWritablePath(const std::string& folder);
     const std::string& getWritablePath() const { return writablePath_; }
-    // Writes the whole file through a temporary file and a rename, so a reader sees the old contents
-    // or the new ones, never a part. On failure returns false and, when error is given, the reason.
+    // Writes the whole file through a temporary file beside it ("<path>.tmp<process id>") and a rename,
+    // then syncs the folder, so a reader sees the old contents or the new ones, never a part, and the
+    // new ones survive a power cut. On failure returns false and, when error is given, the reason.
     [[nodiscard]] bool writeStringToFile(const std::string& contents, const std::string& path,
                                          std::string* error = nullptr) const;
+    // Removes the temporary files of the writable folder whose writing process has ended, as a write
+    // killed before its rename leaves them; each removal is logged.
+    void removeStaleTemporaryFiles() const;
 
 private:
     FileUtils();

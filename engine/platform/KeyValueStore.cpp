@@ -49,13 +49,24 @@ KeyValueStore::KeyValueStore(const std::string& folder)
 
 void KeyValueStore::load()
 {
-    const FileUtils& files = FileUtils::getInstance();
-    if (!files.isFileExist(path_))
+    const FileUtils::SavedFile saved = FileUtils::getInstance().readSavedFile(path_, MAX_FILE_BYTES);
+    switch (saved.state) {
+    case FileUtils::SavedFile::State::MISSING:
         return;
-    const std::optional<std::string> text = files.readFile(path_);
-    const nlohmann::json document = nlohmann::json::parse(text.value_or(""), nullptr, false);
+    case FileUtils::SavedFile::State::UNREADABLE:
+        keepFile_ = true;
+        log("KeyValueStore: cannot read %s (%s); starting with no keys and writing nothing over it", path_.c_str(),
+            saved.reason.c_str());
+        return;
+    case FileUtils::SavedFile::State::DAMAGED:
+        setAside(saved.reason);
+        return;
+    case FileUtils::SavedFile::State::READ:
+        break;
+    }
+    const nlohmann::json document = nlohmann::json::parse(saved.contents, nullptr, false);
     if (!document.is_object()) {
-        log("KeyValueStore: %s is damaged; starting with no keys", path_.c_str());
+        setAside(document.is_discarded() ? "it is not valid JSON" : "it is not a JSON object");
         return;
     }
     for (const auto& [key, value] : document.items()) {
@@ -68,8 +79,25 @@ void KeyValueStore::load()
     }
 }
 
+void KeyValueStore::setAside(const std::string& fault)
+{
+    std::string error;
+    const std::string asidePath = FileUtils::getInstance().setAside(path_, &error);
+    if (asidePath.empty()) {
+        keepFile_ = true;
+        log("KeyValueStore: %s is damaged (%s) and cannot be moved aside (%s); starting with no keys and writing "
+            "nothing over it",
+            path_.c_str(), fault.c_str(), error.c_str());
+        return;
+    }
+    log("KeyValueStore: %s is damaged (%s); kept it as %s and starting with no keys", path_.c_str(), fault.c_str(),
+        asidePath.c_str());
+}
+
 void KeyValueStore::save() const
 {
+    if (keepFile_)
+        return;
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : values_) {
         if (std::holds_alternative<bool>(value))
@@ -111,6 +139,13 @@ void KeyValueStore::setBoolForKey(const std::string& key, bool value)
 void KeyValueStore::setIntegerForKey(const std::string& key, int value)
 {
     values_[key] = value;
+    save();
+}
+
+void KeyValueStore::setValuesForKeys(const std::vector<std::pair<std::string, Value>>& values)
+{
+    for (const auto& [key, value] : values)
+        values_[key] = value;
     save();
 }
 

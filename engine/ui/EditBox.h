@@ -19,6 +19,7 @@ public:
     EditBox() = default;
     // The background becomes a child that fills the box.
     static EditBox* create(const Size& size, Scale9Sprite* background);
+    using Widget::init;
     bool init(const Size& size, Scale9Sprite* background);
 
     // keyboard

@@ -12,6 +12,7 @@ class Scale9Sprite : public Node {
 public:
     Scale9Sprite();
     static Scale9Sprite* create(const std::string& file);
+    using Node::init;
     bool init(const std::string& file);
 
     const std::string& getFile() const { return file_; }

@@ -1,8 +1,14 @@
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineTest.h"
 
@@ -69,6 +75,38 @@ TEST_F(FileUtilsTest, FailedWriteReportsWhyAndKeepsTheOldFile)
     std::filesystem::create_directory(path + ".tmp" + std::to_string(::getpid()));  // the temporary cannot be made
     EXPECT_FALSE(files.writeStringToFile("lost", path, &error));
     EXPECT_EQ(files.getStringFromFile(path), "kept");
+}
+
+// What a save killed before its rename leaves: its temporary, named after a process that has ended.
+TEST_F(FileUtilsTest, TemporariesOfEndedWritesAreRemovedAndEverythingElseStays)
+{
+    const pid_t killed = ::fork();
+    ASSERT_GE(killed, 0);
+    if (killed == 0) {
+        std::ofstream(writablePath() + "Item.csv.tmp" + std::to_string(::getpid())) << "id,isGet,isU";
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const std::string stale = writablePath() + "Item.csv.tmp" + std::to_string(killed);
+    ASSERT_TRUE(std::filesystem::exists(stale));
+
+    const std::vector<std::string> kept{
+        "Item.csv", "Item.csv.damaged-1", "notes.tmp", "Condition.csv.tmpx1",
+        "UserDefault.json.tmp1",                                  // the writer, process 1, still runs
+        "Condition.csv.tmp" + std::to_string(::getpid()),         // this process's own write
+    };
+    for (const std::string& name : kept)
+        writeFile(writablePath() + name, "kept");
+    Log::clear();
+    FileUtils::getInstance().removeStaleTemporaryFiles();
+
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_EQ(Log::lines(), std::vector<std::string>{"FileUtils: removed " + stale + ", left by a write that did not "
+                                                     "finish"});
+    for (const std::string& name : kept)
+        EXPECT_EQ(FileUtils::getInstance().getStringFromFile(writablePath() + name), "kept") << name;
 }
 
 TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndExists)

@@ -1,10 +1,15 @@
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueStore.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Unprivileged.h"
 
 namespace eng {
 namespace {
@@ -33,14 +38,90 @@ TEST_F(KeyValueStoreTest, WritesLastAcrossARestart)
     EXPECT_EQ(KeyValueStore::getInstance().getIntegerForKey("time"), 3725);
 }
 
-TEST_F(KeyValueStoreTest, DamagedFileIsLoggedAndReadAsEmpty)
+// Each kind of damage: the file is kept byte for byte beside the store with one log line, the store
+// starts with no keys, and the next write makes a new file.
+TEST_F(KeyValueStoreTest, ADamagedFileIsSetAsideAndTheStoreStartsWithNoKeys)
 {
-    std::ofstream(writablePath() + KeyValueStore::FILE_NAME) << "{ not json";
+    struct Case {
+        std::string label;
+        std::string contents;
+        std::string fault;
+    };
+    const std::vector<Case> cases{
+        {"empty", "", "it is not valid JSON"},
+        {"truncated", R"({ "bgm": 40, "se": 7)", "it is not valid JSON"},
+        {"garbage", std::string("\x89PNG\r\n\x1a\n\x00\x00", 10), "it is not valid JSON"},
+        {"not an object", R"([ "bgm", 40 ])", "it is not a JSON object"},
+        {"huge", R"({ "bgm": 40, "pad": ")" + std::string(KeyValueStore::MAX_FILE_BYTES, 'x') + R"(" })",
+         "it holds more than 65536 bytes, more than the game ever writes"},
+    };
+    const std::string path = writablePath() + KeyValueStore::FILE_NAME;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove_all(writablePath());
+        std::filesystem::create_directories(writablePath());
+        std::ofstream(path, std::ios::binary) << c.contents;
+        Log::clear();
+
+        KeyValueStore store(writablePath());
+        EXPECT_FALSE(store.hasKey("bgm"));
+        ASSERT_EQ(Log::lines().size(), 1U);
+        EXPECT_EQ(Log::lines().front(),
+                  "KeyValueStore: " + path + " is damaged (" + c.fault + "); kept it as " + path +
+                      ".damaged-1 and starting with no keys");
+        store.setIntegerForKey("se", 30);
+        EXPECT_EQ(KeyValueStore(writablePath()).getIntegerForKey("se"), 30);
+        EXPECT_EQ(FileUtils::getInstance().getStringFromFile(path + ".damaged-1"), c.contents);
+    }
+}
+
+TEST_F(KeyValueStoreTest, AFolderInPlaceOfTheFileIsSetAside)
+{
+    const std::string path = writablePath() + KeyValueStore::FILE_NAME;
+    std::filesystem::create_directory(path);
     KeyValueStore store(writablePath());
-    EXPECT_EQ(store.getIntegerForKey("bgm"), 0);
-    EXPECT_TRUE(Log::contains("UserDefault.json is damaged"));
-    store.setIntegerForKey("bgm", 40);
-    EXPECT_EQ(KeyValueStore(writablePath()).getIntegerForKey("bgm"), 40);
+    EXPECT_TRUE(Log::contains("KeyValueStore: " + path + " is damaged (a folder stands in its place); kept it as " +
+                              path + ".damaged-1"));
+    store.setBoolForKey("line", true);
+    EXPECT_TRUE(KeyValueStore(writablePath()).getBoolForKey("line"));
+    EXPECT_TRUE(std::filesystem::is_directory(path + ".damaged-1"));
+}
+
+// As root the child drops to an unprivileged user, so that the permissions hold for it too.
+TEST_F(KeyValueStoreTest, AFileThatCannotBeReadIsReportedAsSuchAndNeverWrittenOver)
+{
+    const std::string path = writablePath() + KeyValueStore::FILE_NAME;
+    const std::string contents = R"({ "bgm": 40, "initialSetting": true })";
+    std::ofstream(path) << contents;
+    std::filesystem::permissions(writablePath(), std::filesystem::perms::all);
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+
+    const std::string childFault = test::runUnprivileged([&path] {
+        KeyValueStore store(FileUtils::getInstance().getWritablePath());
+        store.setIntegerForKey("bgm", 90);
+        store.setValuesForKeys({{"initialSetting", true}, {"se", 100}});
+        if (store.getIntegerForKey("bgm") != 90)
+            return std::string("the value set is not read back");
+        if (Log::lines() != std::vector<std::string>{"KeyValueStore: cannot read " + path +
+                                                     " (Permission denied); starting with no keys and writing "
+                                                     "nothing over it"})
+            return "the log holds " + std::to_string(Log::lines().size()) + " lines, not the cause alone";
+        return std::string{};
+    });
+    EXPECT_EQ(childFault, "");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    EXPECT_EQ(FileUtils::getInstance().getStringFromFile(path), contents);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged-1"));
+}
+
+TEST_F(KeyValueStoreTest, SeveralValuesLandInOneWrite)
+{
+    KeyValueStore& store = KeyValueStore::getInstance();
+    store.setValuesForKeys({{"initialSetting", true}, {"se", 100}, {"bgm", 100}, {"se", 70}});
+    const KeyValueStore fresh(writablePath());
+    EXPECT_TRUE(fresh.getBoolForKey("initialSetting"));
+    EXPECT_EQ(fresh.getIntegerForKey("se"), 70);
+    EXPECT_EQ(fresh.getIntegerForKey("bgm"), 100);
 }
 
 TEST_F(KeyValueStoreTest, ValuesThatAreNotABooleanOrAnIntAreLoggedAndSkipped)

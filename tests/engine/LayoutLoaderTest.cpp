@@ -1,4 +1,6 @@
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -166,6 +168,40 @@ TEST_F(LayoutLoaderTest, BrokenLayoutsLogTheFileAndTheFaultAndYieldNull)
         ASSERT_EQ(Log::lines().size(), 1u);
         EXPECT_NE(Log::lines()[0].find(broken.fault), std::string::npos) << Log::lines()[0];
         EXPECT_NE(Log::lines()[0].find("Broken.csb"), std::string::npos);
+    }
+}
+
+// A chain of nodes, each the only child of the one before, the deepest with a text of brackets.
+std::string chain(int nodes)
+{
+    std::string document;
+    for (int i = 0; i < nodes; ++i)
+        document += R"({ "name": "n", "position": [1, 2], "children": [ )";
+    document += R"({ "kind": "text", "name": "leaf", "text": "[[[{{{" })";
+    for (int i = 0; i < nodes; ++i)
+        document += " ] }";
+    return document;
+}
+
+// Nesting is limited so that the loader's recursion cannot run out of stack; the limit sits far above
+// any packaged layout, and brackets inside strings do not count.
+TEST_F(LayoutLoaderTest, NestingBeyondTheLimitIsRefusedWithOneLine)
+{
+    Node* root = LayoutLoader::createNodeFromText(chain(99), "Deep.csb");
+    ASSERT_NE(root, nullptr);
+    int depth = 0;
+    for (Node* node = root; node->getChildrenCount() > 0; node = node->getChildren().at(0))
+        ++depth;
+    EXPECT_EQ(depth, 99);
+
+    const std::vector<std::string> refused{chain(100), chain(10000),
+                                           R"({ "kind": )" + std::string(100000, '[') + std::string(100000, ']') + "}"};
+    for (const std::string& document : refused) {
+        SCOPED_TRACE(document.size());
+        Log::clear();
+        EXPECT_EQ(LayoutLoader::createNodeFromText(document, "Deep.csb"), nullptr);
+        EXPECT_EQ(Log::lines(), std::vector<std::string>{"LayoutLoader: Deep.csb: objects and arrays nest more than "
+                                                         "200 deep"});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,16 @@ TEST_F(AppDelegateTest, LaunchSetsUpTheViewTheClockAndTheSearchPathThenRunsTheTi
     ASSERT_EQ(running->getChildrenCount(), 1u);
     EXPECT_NE(dynamic_cast<const TitleScene*>(running->getChildren().at(0)), nullptr);
     EXPECT_EQ(SceneManager::getInstance()->getCurrentLayer(), running->getChildren().at(0));
+}
+
+TEST_F(AppDelegateTest, LaunchRemovesWhatAKilledSaveLeftBehind)
+{
+    // No process has this id: the kernel's ids stop below 2^22.
+    const std::string stale = writablePath() + "Condition.csv.tmp99999999";
+    writeSaved("Condition.csv.tmp99999999", "id,isComplate,memo\n2001,1");
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(eng::Log::contains("FileUtils: removed " + stale));
 }
 
 TEST_F(AppDelegateTest, LaunchPreloadsTheListedImages)

@@ -76,6 +76,7 @@ TEST(Command, RejectsWhatIsNotACommandWithTheReason)
         {"tap frame//Yes", "names joined by '/'"},
         {"press 1", "expected press X Y"},
         {"move 1 y", "expected move X Y"},
+        {"press 320 4.8e115", "expected press X Y"},  // finite, but beyond a float
         {"release", "expected release X Y"},
         {"wait", "expected wait S"},
         {"wait soon", "expected wait S"},

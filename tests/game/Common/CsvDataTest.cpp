@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -7,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/Common.h"
 #include "Common/CsvData.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/game/support/GameTest.h"
+#include "tests/support/Unprivileged.h"
 
 namespace {
 
@@ -28,6 +31,20 @@ public:
 private:
     CsvData* table_;
 };
+
+std::string packagedText(const std::string& name)
+{
+    return eng::FileUtils::getInstance().getStringFromFile(name);
+}
+
+std::vector<std::string> packagedIds(const std::string& name)
+{
+    std::vector<std::string> ids;
+    const std::vector<std::string> lines = Vantor::Common::splitString(packagedText(name), "\n");
+    for (size_t i = 1; i < lines.size(); ++i)
+        ids.push_back(CsvData::subCsvLine(lines[i]).front());
+    return ids;
+}
 
 struct ReadCase {
     std::string label;
@@ -195,13 +212,163 @@ TEST_F(CsvDataTest, ASavedCopyWithAnotherHeaderIsSetAsideAndThePackagedTableRead
     EXPECT_TRUE(isSaved("Condition.csv.damaged-2"));
 }
 
-TEST_F(CsvDataTest, ASavedCopyWithThePackagedHeaderIsKeptWhateverItsLineEnds)
+TEST_F(CsvDataTest, ASavedCopyWithThePackagedHeaderAndIdsIsKeptWhateverItsLineEnds)
 {
-    writeSaved("Condition.csv", "id,isComplate,memo\r\n2001,1,TUTORIAL_DONE");
+    const std::string packaged = packagedText("Condition.csv");
+    std::string saved = Vantor::Common::replaceString(packaged, "\n", "\r\n");
+    saved = Vantor::Common::replaceString(saved, "2001,0,", "2001,1,");
+    writeSaved("Condition.csv", saved);
     Table table("Condition.csv");
-    EXPECT_EQ(table->getCount(), 1);
+    EXPECT_EQ(table->getCount(), 43);
     EXPECT_EQ(table->getByID("2001").at("isComplate"), "1");
-    EXPECT_FALSE(eng::Log::contains("damaged"));
+    EXPECT_EQ(table->getByID("2043").at("memo"), "CASTLE_MOVIE_SHOWN");
+    EXPECT_TRUE(eng::Log::contains("Condition.csv:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)"));
+    EXPECT_FALSE(eng::Log::contains("CsvData::readData"));
+}
+
+struct DamageCase {
+    std::string label;
+    std::string table;
+    std::function<std::string(const std::string&)> damage;  // the saved copy, made from the packaged text
+    std::string fault;                                       // what the log line says of it
+};
+
+// Every kind of damage: the copy is set aside byte for byte with one log line, the packaged table is
+// read, and the other saved table is neither read as damaged nor touched.
+TEST_F(CsvDataTest, ADamagedSavedCopyIsSetAsideWithOneLineAndThePackagedTableRead)
+{
+    const auto lines = [](const std::string& text) { return Vantor::Common::splitString(text, "\n"); };
+    const auto join = [](const std::vector<std::string>& parts) { return Vantor::Common::joinStrings(parts, "\n"); };
+    const std::vector<DamageCase> cases{
+        {"empty", "Condition.csv", [](const std::string&) { return std::string{}; },
+         "the saved header \"\" is not the packaged header \"id,isComplate,memo\""},
+        {"garbage", "Item.csv", [](const std::string&) { return std::string("\x7f\x45\x4c\x46\x02\x00\xff,\n\x01", 10); },
+         "the saved header \"\x7f\x45\x4c\x46\x02"},
+        {"foreign header", "Condition.csv", [](const std::string&) { return std::string("id,done\n2001,1\n2002,1"); },
+         "the saved header \"id,done\" is not the packaged header \"id,isComplate,memo\""},
+        {"only the tutorial row", "Condition.csv",
+         [](const std::string&) { return std::string("id,isComplate,memo\n2001,1,TUTORIAL_DONE"); },
+         "it has 1 rows where the packaged table has 43"},
+        {"cut in half", "Item.csv", [](const std::string& text) { return text.substr(0, text.size() / 2); },
+         "row 49 (id 1049) has 1 cells where the packaged row has 5"},
+        {"cut at a row's end", "Item.csv",
+         [&](const std::string& text) {
+             const std::vector<std::string> rows = lines(text);
+             return join({rows.begin(), rows.begin() + 55});
+         },
+         "it has 54 rows where the packaged table has 108"},
+        {"out of order", "Condition.csv",
+         [&](const std::string& text) {
+             std::vector<std::string> rows = lines(text);
+             std::swap(rows[2], rows[3]);
+             return join(rows);
+         },
+         "row 2 has the id \"2003\" where the packaged table has \"2002\""},
+        {"an id the packaged table lacks", "Item.csv",
+         [](const std::string& text) { return Vantor::Common::replaceString(text, "1108,", "1199,"); },
+         "row 108 has the id \"1199\" where the packaged table has \"1108\""},
+        {"rows added", "Item.csv", [](const std::string& text) { return text + "\n1109,1,1,EXTRA,bonus.jpg"; },
+         "it has 109 rows where the packaged table has 108"},
+        {"huge", "Condition.csv",
+         [](const std::string& text) { return text + std::string(CsvData::MAX_SAVED_BYTES, '\n'); },
+         "it holds more than 1048576 bytes, more than the game ever writes"},
+    };
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove_all(writablePath());
+        std::filesystem::create_directories(writablePath());
+        const std::string other = c.table == "Item.csv" ? "Condition.csv" : "Item.csv";
+        const std::string otherText = Vantor::Common::replaceString(packagedText(other), ",0,", ",1,");
+        writeSaved(other, otherText);
+        const std::string damaged = c.damage(packagedText(c.table));
+        writeSaved(c.table, damaged);
+        eng::Log::clear();
+
+        Table table(c.table);
+        Table otherTable(other);
+        EXPECT_EQ(table->getValues("id"), packagedIds(c.table));
+        std::vector<std::string> faults;
+        for (const std::string& line : eng::Log::lines()) {
+            if (line.rfind("CsvData::readData: ", 0) == 0)
+                faults.push_back(line);
+        }
+        ASSERT_EQ(faults.size(), 1U);
+        EXPECT_NE(faults.front().find(c.table + ": " + c.fault), std::string::npos) << faults.front();
+        EXPECT_NE(faults.front().find("; kept it as " + writablePath() + c.table + ".damaged-1 and reading the "
+                                      "packaged table"),
+                  std::string::npos)
+            << faults.front();
+        EXPECT_EQ(savedText(c.table + ".damaged-1"), damaged);
+        EXPECT_FALSE(isSaved(c.table));
+
+        table->save();
+        EXPECT_EQ(savedText(c.table), packagedText(c.table));
+        EXPECT_EQ(savedText(other), otherText);
+        EXPECT_EQ(savedText(c.table + ".damaged-1"), damaged);
+    }
+}
+
+TEST_F(CsvDataTest, AFolderInPlaceOfTheSavedCopyIsSetAside)
+{
+    std::filesystem::create_directories(writablePath() + "Condition.csv/inside");
+    writeSaved("Condition.csv/inside/note", "kept");
+    {
+        Table table("Condition.csv");
+        EXPECT_EQ(table->getCount(), 43);
+        table->save();
+    }
+    EXPECT_TRUE(eng::Log::contains("CsvData::readData: Condition.csv: a folder stands in its place; kept it as " +
+                                   writablePath() + "Condition.csv.damaged-1"));
+    EXPECT_EQ(savedText("Condition.csv.damaged-1/inside/note"), "kept");
+    EXPECT_EQ(savedText("Condition.csv"), packagedText("Condition.csv"));
+}
+
+// As root the child drops to an unprivileged user, so that the permissions hold for it too.
+TEST_F(CsvDataTest, ASavedCopyThatCannotBeReadIsReportedAndNeverWrittenOver)
+{
+    const std::string saved = Vantor::Common::replaceString(packagedText("Condition.csv"), ",0,", ",1,");
+    writeSaved("Condition.csv", saved);
+    std::filesystem::permissions(writablePath(), std::filesystem::perms::all);
+    std::filesystem::permissions(writablePath() + "Condition.csv", std::filesystem::perms::none);
+
+    const std::string childFault = eng::test::runUnprivileged([] {
+        Table table("Condition.csv");
+        if (table->getByID("2002").at("isComplate") != "0")
+            return std::string("the packaged table was not read");
+        table->setValue("2002", "isComplate", "1");
+        table->save();
+        if (!eng::Log::contains("CsvData::readData: Condition.csv: cannot read the saved copy (Permission denied); "
+                                "reading the packaged table and saving nothing over the saved copy"))
+            return std::string("the cause was not logged");
+        return std::string{};
+    });
+    EXPECT_EQ(childFault, "");
+    std::filesystem::permissions(writablePath() + "Condition.csv", std::filesystem::perms::owner_read);
+    EXPECT_EQ(savedText("Condition.csv"), saved);
+    EXPECT_FALSE(isSaved("Condition.csv.damaged-1"));
+}
+
+TEST_F(CsvDataTest, TheIdIndexFollowsARowWhoseIdChanges)
+{
+    writeSaved("ids.csv", "id,x\n1,a\n2,b\n2,c");
+    Table table("ids.csv");
+    table->setValue("2", std::vector<std::string>{"5", "moved"});
+    EXPECT_EQ(table->getIndexByID("5"), 1);
+    EXPECT_EQ(table->getIndexByID("2"), 2);
+    EXPECT_EQ(table->getByID("2").at("x"), "c");
+    EXPECT_EQ(table->getIndexByID("1"), 0);
+}
+
+// The limit on a saved copy stays far above what any packaged table can grow to.
+TEST_F(CsvDataTest, EveryPackagedTableIsFarBelowTheSavedCopyLimit)
+{
+    int tables = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(KELVANOR_RESOURCE_ROOT) + "res/CsvData")) {
+        SCOPED_TRACE(entry.path().string());
+        EXPECT_LT(entry.file_size() * 16, CsvData::MAX_SAVED_BYTES);
+        ++tables;
+    }
+    EXPECT_GT(tables, 0);
 }
 
 TEST_F(CsvDataTest, OutputLogsNameHeaderAndRows)

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -85,12 +86,20 @@ TEST_F(CsvManagerTest, TheSavedCopyTakesOverFromThePackagedTable)
 
 TEST_F(CsvManagerTest, ADamagedSavedTableNeverReadsAsAClearedGame)
 {
-    // A saved copy of another layout: the "missing row reads as true" rule must not apply to it.
-    writeSaved("Condition.csv", "id,isComplete\n2001,0");
-    ProgressManager* progress = ProgressManager::getInstance();
-    EXPECT_FALSE(progress->getCondition(ProgressManager::ConditionType::GAME_CLEAR)->isComplate());
-    EXPECT_FALSE(progress->getCondition(ProgressManager::ConditionType::CASTLE_MOVIE_SHOWN)->isComplate());
-    EXPECT_EQ(savedText("Condition.csv.damaged-1"), "id,isComplete\n2001,0");
+    // The "missing row reads as true" rule must not apply to a saved copy of another layout, nor to one
+    // that lost rows.
+    for (const std::string damaged : {"id,isComplete\n2001,0", "id,isComplate,memo\n2001,1,TUTORIAL_DONE"}) {
+        SCOPED_TRACE(damaged);
+        restart();
+        std::filesystem::remove_all(writablePath());
+        std::filesystem::create_directories(writablePath());
+        writeSaved("Condition.csv", damaged);
+        ProgressManager* progress = ProgressManager::getInstance();
+        EXPECT_FALSE(progress->getCondition(ProgressManager::ConditionType::GAME_CLEAR)->isComplate());
+        EXPECT_FALSE(progress->getCondition(ProgressManager::ConditionType::TUTORIAL_DONE)->isComplate());
+        EXPECT_FALSE(progress->getCondition(ProgressManager::ConditionType::CASTLE_MOVIE_SHOWN)->isComplate());
+        EXPECT_EQ(savedText("Condition.csv.damaged-1"), damaged);
+    }
 }
 
 TEST_F(CsvManagerTest, PackagedTablesHoldAFreshGameInIdOrder)

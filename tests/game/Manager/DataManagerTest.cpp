@@ -1,5 +1,7 @@
 #include <functional>
 #include <string>
+#include <sys/inotify.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,10 +31,38 @@ TEST_F(DataManagerTest, FirstLaunchWritesTheDefaultsOnce)
     EXPECT_EQ(DataManager::getInstance()->getSeVolume(), 0);
 }
 
-TEST_F(DataManagerTest, AStoreMarkedSetUpButWithoutVolumesReadsZero)
+// The first launch's keys land in one write of the store: a kill during it leaves all of them or none.
+TEST_F(DataManagerTest, FirstLaunchWritesTheStoreOnce)
+{
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, writablePath().c_str(), IN_MOVED_TO), 0);
+    DataManager::getInstance();
+
+    int writes = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t length; (length = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t offset = 0; offset < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
+            writes += event->len > 0 && std::string(event->name) == eng::KeyValueStore::FILE_NAME ? 1 : 0;
+            offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(watch);
+    EXPECT_EQ(writes, 1);
+
+    const eng::KeyValueStore saved(writablePath());
+    EXPECT_TRUE(saved.getBoolForKey("initialSetting"));
+    EXPECT_EQ(saved.getIntegerForKey("se"), 100);
+    EXPECT_EQ(saved.getIntegerForKey("bgm"), 100);
+}
+
+// What a first launch killed between its writes used to leave: set up, but with no volumes.
+TEST_F(DataManagerTest, AStoreMarkedSetUpButWithoutVolumesPlaysAtFullVolume)
 {
     eng::KeyValueStore::getInstance().setBoolForKey("initialSetting", true);
-    EXPECT_EQ(DataManager::getInstance()->getBgmVolume(), 0);
+    EXPECT_EQ(DataManager::getInstance()->getBgmVolume(), 100);
+    EXPECT_EQ(DataManager::getInstance()->getSeVolume(), 100);
     EXPECT_FALSE(eng::KeyValueStore::getInstance().hasKey("bgm"));
 }
 

@@ -66,9 +66,9 @@ TEST_F(ItemManagerTest, AnIdOutOfPlaceIsLoggedAndReadsItsOwnRow)
     EXPECT_EQ(outside->getItemId(), 1200);
     EXPECT_TRUE(outside->isGet());
 
-    // A saved table with a row missing: the rows after it are not where their ids say.
+    // A table with a row missing: the rows after it are not where their ids say.
     restart();
-    writeSaved("Item.csv", "id,isGet,isUse,name,picture\n1001,1,0,SPEAR,Spear.jpg\n1003,1,1,SCISSORS,Scissors.jpg");
+    useFixtureTables("gappedItems");
     Item* scissors = ItemManager::getInstance()->getItem(ItemType::SCISSORS);
     EXPECT_EQ(scissors->getItemId(), 1003);
     EXPECT_TRUE(scissors->isUse());

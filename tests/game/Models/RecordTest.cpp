@@ -34,7 +34,7 @@ TEST_F(RecordTest, ARecordOfAMissingRowReadsAsSetAndWritesNothing)
 
 TEST_F(RecordTest, OnlyZeroReadsFalse)
 {
-    writeSaved("Item.csv", "id,isGet,isUse,name,picture\n1001,2,0,SPEAR,Spear.jpg\n1002,,0,SHOVEL,Shovel.jpg");
+    useFixtureTables("flagCells");
     EXPECT_TRUE(Item::createWithId("1001")->isGet());
     EXPECT_TRUE(Item::createWithId("1002")->isGet());
     EXPECT_FALSE(Item::createWithId("1002")->isUse());

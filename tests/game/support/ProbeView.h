@@ -25,6 +25,7 @@ public:
     static ProbeView* create(const std::string& name, Journal journal,
                              const std::string& layoutFile = "ProbeView.csb");
     ~ProbeView() override;
+    using ObjectLayer::init;
     bool init(const std::string& layoutFile);
 
     void loadLayer() override;

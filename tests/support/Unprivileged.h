@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace eng::test {
+
+// Runs body in a child process that file permissions hold for: run as root, the child first drops to
+// the user and group "nobody" (65534). Returns what body returned (empty for success, else what went
+// wrong), or a description of how the child ended when it did not return.
+std::string runUnprivileged(const std::function<std::string()>& body);
+
+} // namespace eng::test
