@@ -172,7 +172,12 @@ void EventDispatcher::continueTouch(TouchPhase phase, const Vec2& location)
         return;
     }
     touch_->setLocation(location);
-    deliverToClaimants(phase);
+    // While a fade holds touches back a move reaches no one, and a touch claimed before the fade that
+    // ends meanwhile ends as cancelled, so that no claimant is left holding it.
+    if (!isFading())
+        deliverToClaimants(phase);
+    else if (phase != TouchPhase::MOVED)
+        deliverToClaimants(TouchPhase::CANCELLED);
     if (phase != TouchPhase::MOVED)
         finishTouch();
 }
@@ -202,8 +207,6 @@ void EventDispatcher::offerToListeners()
 
 void EventDispatcher::deliverToClaimants(TouchPhase phase)
 {
-    if (isFading())
-        return;
     Touch* touch = touch_;
     const Vector<TouchListener*> claimants = claimants_;
     for (TouchListener* listener : claimants) {

@@ -61,8 +61,12 @@ bool Widget::isTouchable() const
 
 bool Widget::hitTest(const Vec2& worldPoint) const
 {
+    // A widget shrunk to nothing (a scale of 0 on it or on an ancestor) covers no point.
+    const AffineTransform toWorld = getNodeToWorldTransform();
+    if (!toWorld.isInvertible())
+        return false;
     const Size& size = getContentSize();
-    return Rect{0.0f, 0.0f, size.width, size.height}.containsPoint(convertToNodeSpace(worldPoint));
+    return Rect{0.0f, 0.0f, size.width, size.height}.containsPoint(toWorld.inverse().apply(worldPoint));
 }
 
 void Widget::onTouchEvent(TouchEventType, const Vec2&)

@@ -172,6 +172,15 @@ TEST_F(TouchTest, ListenersOfANodeGoWithItsDestructionAndWithAReset)
     EXPECT_EQ(dispatcher.getCurrentTouch(), nullptr);
 }
 
+TEST_F(TouchTest, SettingTheSameLocalZKeepsTheOrderOfArrival)
+{
+    Node* earlier = addRecorder(scene, "earlier", true, true, 2);
+    addRecorder(scene, "later", true, true, 2);
+    earlier->setLocalZOrder(2);
+    dispatcher.tap(1, 1);
+    EXPECT_EQ(events, (Events{"later began", "later ended"}));
+}
+
 TEST_F(TouchTest, NoTouchIsDeliveredDuringAFade)
 {
     Scene* next = Scene::create();
@@ -189,6 +198,25 @@ TEST_F(TouchTest, NoTouchIsDeliveredDuringAFade)
     ASSERT_FALSE(Director::getInstance().isInTransition());
     dispatcher.tap(1, 1);
     EXPECT_EQ(events, (Events{"next began", "next ended"}));
+}
+
+// Cases: released and system-cancelled during the fade; either way the claimant hears "cancelled".
+TEST_F(TouchTest, ATouchClaimedBeforeAFadeAndLiftedDuringItEndsAsCancelled)
+{
+    for (const TouchPhase lift : {TouchPhase::ENDED, TouchPhase::CANCELLED}) {
+        SCOPED_TRACE(lift == TouchPhase::ENDED ? "released" : "cancelled");
+        events.clear();
+        addRecorder(Director::getInstance().getRunningScene(), "held", true, true);
+        dispatcher.touchBegan(1, 1);
+        Director::getInstance().replaceSceneWithFade(Scene::create(), 1.0f, Color3B::WHITE);
+        frames(1);
+        ASSERT_TRUE(Director::getInstance().isInTransition());
+        dispatcher.touchMoved(2, 2);
+        dispatcher.dispatchTouch(lift, {2, 2});
+        EXPECT_EQ(events, (Events{"held began", "held cancelled"})) << "the move is held back";
+        EXPECT_EQ(dispatcher.getCurrentTouch(), nullptr);
+        advance(1.0);
+    }
 }
 
 TEST_F(TouchTest, QueuedTouchesArriveAtTheStartOfTheNextFrameWithTheirLocations)
