@@ -31,6 +31,15 @@ void NativeLauncher::createView(float seconds)
     callActivity("createView", "(F)V", {seconds});
 }
 
+bool NativeLauncher::isTablet()
+{
+    return false;
+}
+
+void NativeLauncher::setupNotification()
+{
+}
+
 void NativeLauncher::executeCpp(const std::string& text)
 {
     eng::log("%s", text.c_str());
