@@ -47,7 +47,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     eng::Device::setKeepScreenOn(true);
     director.setAnimationInterval(FRAME_SECONDS);
     for (const char* folder : Constants::SearchPath::LIST) {
-        eng::log("%s", folder);
+        eng::logInfo("%s", folder);
         eng::FileUtils::getInstance().addSearchPath(folder);
     }
     TextureManager::getInstance();
@@ -76,7 +76,7 @@ void AppDelegate::applicationDidEnterBackground()
 void AppDelegate::applicationWillEnterForeground()
 {
     eng::Director::getInstance().startAnimation();
-    eng::log("App delegate");
+    eng::logInfo("App delegate");
     NativeLauncher::cancel();
 }
 

@@ -42,7 +42,7 @@ void NativeLauncher::setupNotification()
 
 void NativeLauncher::executeCpp(const std::string& text)
 {
-    eng::log("%s", text.c_str());
+    eng::logInfo("%s", text.c_str());
 }
 
 void NativeLauncher::showAlert(const std::string& title)

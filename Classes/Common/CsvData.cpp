@@ -44,10 +44,10 @@ std::vector<std::string> CsvData::readData(const std::string& name)
         }
     }
     if (text) {
-        eng::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", name.c_str());
+        eng::logInfo("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", name.c_str());
     } else {
         text = files.getStringFromFile(name);
-        eng::log("%s:デフォルトデータ", name.c_str());
+        eng::logInfo("%s:デフォルトデータ", name.c_str());
     }
     return cleanLines(*text);
 }
@@ -154,10 +154,10 @@ void CsvData::save() const
 
 void CsvData::output() const
 {
-    eng::log("%s", fileName.c_str());
-    eng::log("%s", makeCsvLine(keys).c_str());
+    eng::logInfo("%s", fileName.c_str());
+    eng::logInfo("%s", makeCsvLine(keys).c_str());
     for (const std::vector<std::string>& row : rows)
-        eng::log("%s", makeCsvLine(row).c_str());
+        eng::logInfo("%s", makeCsvLine(row).c_str());
 }
 
 std::map<std::string, std::string> CsvData::setKeyValue(const std::vector<std::string>& rowKeys,

@@ -59,5 +59,5 @@ void TextureManager::loadResource(const std::string& file)
 void TextureManager::didLoadResource(eng::Texture2D*)
 {
     ++loadedCount;
-    eng::log("%d", loadedCount);
+    eng::logInfo("%d", loadedCount);
 }

@@ -229,8 +229,8 @@ void MemoLayer::onTouchEnded(eng::Touch* touch, eng::Event*)
     ++strokeCount;
     segmentSum = 0;
     lastPoint = eng::Vec2{};
-    eng::log("count %d", strokeCount);
-    eng::log("draw count %zu", drawingSurface->getChildrenCount());
+    eng::logInfo("count %d", strokeCount);
+    eng::logInfo("draw count %zu", drawingSurface->getChildrenCount());
 }
 
 eng::Vec2 MemoLayer::sheetPoint(const eng::Touch* touch) const
