@@ -196,10 +196,15 @@ void MemoLayer::removeStroke(int tag)
 
 // touch
 
+bool MemoLayer::claimsTouch(const eng::Vec2&) const
+{
+    return isVisible();
+}
+
 bool MemoLayer::onTouchBegan(eng::Touch* touch, eng::Event*)
 {
     strokeStart = sheetPoint(touch);
-    return isVisible();
+    return claimsTouch(touch->getLocation());
 }
 
 void MemoLayer::onTouchMoved(eng::Touch* touch, eng::Event*)

@@ -205,6 +205,29 @@ void EventDispatcher::offerToListeners()
     }
 }
 
+bool EventDispatcher::isHoldingTouchesBack() const
+{
+    return isFading();
+}
+
+std::vector<Vector<TouchListener*>> EventDispatcher::getClaimantsAt(const std::vector<Vec2>& locations) const
+{
+    std::vector<Vector<TouchListener*>> reached(locations.size());
+    if (isFading())
+        return reached;
+    const Vector<TouchListener*> ordered = listenersInDispatchOrder();
+    for (size_t i = 0; i < locations.size(); ++i) {
+        for (TouchListener* listener : ordered) {
+            if (!listener->onTouchBegan || (listener->wouldClaim && !listener->wouldClaim(locations[i])))
+                continue;
+            reached[i].pushBack(listener);
+            if (listener->isSwallowTouches())
+                break;
+        }
+    }
+    return reached;
+}
+
 void EventDispatcher::deliverToClaimants(TouchPhase phase)
 {
     Touch* touch = touch_;

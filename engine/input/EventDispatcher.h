@@ -55,6 +55,14 @@ public:
 
     // The finger that is down, or null.
     Touch* getCurrentTouch() const { return touch_; }
+    // The listeners that claimed the touch in progress, in order of claim.
+    const Vector<TouchListener*>& getClaimants() const { return claimants_; }
+    // While the director runs a fade.
+    bool isHoldingTouchesBack() const;
+    // For each point, the listeners that a touch beginning there would reach now, in the order they
+    // would be offered it, up to and with the first that swallows; none while touches are held back.
+    // Asked through the listeners' wouldClaim: nothing is delivered.
+    std::vector<Vector<TouchListener*>> getClaimantsAt(const std::vector<Vec2>& locations) const;
 
 private:
     struct QueuedTouch {

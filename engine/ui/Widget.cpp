@@ -41,6 +41,7 @@ void Widget::setTouchEnabled(bool enabled)
     listener_->retain();
     listener_->setSwallowTouches(swallowTouches_);
     listener_->onTouchBegan = [this](Touch* touch, Event* event) { return touchBegan(touch, event); };
+    listener_->wouldClaim = [this](const Vec2& location) { return claims(location); };
     listener_->onTouchMoved = [this](Touch* touch, Event* event) { touchMoved(touch, event); };
     listener_->onTouchEnded = [this](Touch* touch, Event* event) { touchEnded(touch, event); };
     listener_->onTouchCancelled = [this](Touch* touch, Event* event) { touchCancelled(touch, event); };
@@ -73,9 +74,14 @@ void Widget::onTouchEvent(TouchEventType, const Vec2&)
 {
 }
 
+bool Widget::claims(const Vec2& worldPoint) const
+{
+    return isTouchable() && hitTest(worldPoint);
+}
+
 bool Widget::touchBegan(Touch* touch, Event*)
 {
-    if (!isTouchable() || !hitTest(touch->getLocation()))
+    if (!claims(touch->getLocation()))
         return false;
     highlighted_ = true;
     report(TouchEventType::BEGAN, touch->getLocation());

@@ -54,6 +54,8 @@ protected:
     virtual void onTouchEvent(TouchEventType type, const Vec2& worldPoint);
 
 private:
+    // Whether a touch beginning at the point is this widget's to claim.
+    bool claims(const Vec2& worldPoint) const;
     bool touchBegan(Touch* touch, Event* event);
     void touchMoved(Touch* touch, Event* event);
     void touchEnded(Touch* touch, Event* event);

@@ -56,6 +56,30 @@ TEST_F(BaseLayerTest, NestedLayerSwallowsTouchesInsideItsAreaOnTheScreen)
     EXPECT_EQ(*taps, 1) << "its size measured from the screen's origin is not its area";
 }
 
+// Cases: the layer itself and its holder at scale 0, each tapped at the screen's corner and at the
+// layer's place; a shrunk layer shows nothing and takes nothing.
+TEST_F(BaseLayerTest, ALayerShrunkToNothingTakesNoTouch)
+{
+    runTitle();
+    std::shared_ptr<int> taps = addTapProbe(screen());
+    for (const bool shrinkHolder : {false, true}) {
+        SCOPED_TRACE(shrinkHolder ? "holder at scale 0" : "layer at scale 0");
+        eng::Node* holder = eng::Node::create();
+        holder->setPosition(100.0f, 100.0f);
+        screen()->addChild(holder);
+        BaseLayer* layer = BaseLayer::create(eng::Color4B{0, 0, 0, 0});
+        ASSERT_NE(layer, nullptr);
+        layer->setContentSize({200.0f, 200.0f});
+        holder->addChild(layer);
+        (shrinkHolder ? holder : static_cast<eng::Node*>(layer))->setScale(0.0f);
+        const int before = *taps;
+        tap(0.0f, 0.0f);
+        tap(100.0f, 100.0f);
+        EXPECT_EQ(*taps, before + 2);
+        holder->removeFromParent();
+    }
+}
+
 // A subclass's overrides of the layer's touch handlers receive the touches it claims.
 TEST_F(BaseLayerTest, ClaimedTouchesReachTheSubclassHandlers)
 {
