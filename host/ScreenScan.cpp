@@ -163,7 +163,8 @@ void ScreenScan::sortByReach()
         centres.push_back(widget.centre);
     const std::vector<eng::Vector<eng::TouchListener*>> reached = dispatcher.getClaimantsAt(centres);
     for (size_t i = 0; i < candidates_.size(); ++i) {
-        auto& [node, widget] = candidates_[i];
+        const eng::Node* node = candidates_[i].first;
+        Widget& widget = candidates_[i].second;
         const eng::Vector<eng::TouchListener*>& claimants = reached[i];
         const bool reaches = std::any_of(claimants.begin(), claimants.end(),
                                          [node](const eng::TouchListener* listener) { return listener->getNode() == node; });
