@@ -52,10 +52,7 @@ std::string commandWords()
         if (names.empty() || names.back() != name)
             names.push_back(name);
     }
-    std::string text;
-    for (size_t i = 0; i < names.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-    return text;
+    return TextFormat::joined(names);
 }
 
 // The number of single-letter insertions, deletions and substitutions that turn a into b.

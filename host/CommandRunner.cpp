@@ -190,11 +190,10 @@ std::string CommandRunner::claimOutcome(const std::string& word, bool heldBack, 
     if (claimants.back()->isSwallowTouches())
         return word + (ScreenScan::isTouchBlock(taker) ? ": held back by " : ": taken by ") +
                ScreenScan::describe(taker) + "\n";
-    std::string names;
-    for (size_t i = 0; i < claimants.size(); ++i)
-        names += (i == 0 ? "" : i + 1 == claimants.size() ? " and " : ", ") +
-                 ScreenScan::describe(*claimants.at(i)->getNode());
-    return word + ": heard by " + names + ", which let it pass; nothing else takes it\n";
+    std::vector<std::string> names;
+    for (const eng::TouchListener* claimant : claimants)
+        names.push_back(ScreenScan::describe(*claimant->getNode()));
+    return word + ": heard by " + TextFormat::joined(names) + ", which let it pass; nothing else takes it\n";
 }
 
 std::string CommandRunner::stillRefusal() const
