@@ -33,7 +33,7 @@ std::string footer()
     return "Commands, one a line ('#' starts a comment; points are in the 640 x 1136 canvas, y up):\n" +
            Command::help() +
            "\nExit status:\n"
-           "  0  every command ran, or quit ended the session\n"
+           "  0  every command of the script ran, or quit ended it; an interactive session always ends with 0\n"
            "  1  a command of the script could not be carried out, or the game could not start\n"
            "  2  a usage error: an unknown option, a missing value, no such script or folder\n";
 }

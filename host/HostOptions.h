@@ -11,7 +11,7 @@ class HostEnvironment;
 // What the command line asks of the host, with the defaults filled in from the environment.
 struct HostOptions {
     // exit statuses of the host
-    // Every command ran, or quit ended the session.
+    // Every command of the script ran, or quit ended it; also the end of an interactive session.
     static constexpr int EXIT_DONE = 0;
     // A command of a script could not be carried out, or the game could not start.
     static constexpr int EXIT_FAILED = 1;
