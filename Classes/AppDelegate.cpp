@@ -49,7 +49,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     eng::Device::setKeepScreenOn(true);
     director.setAnimationInterval(FRAME_SECONDS);
     for (const char* folder : Constants::SearchPath::LIST) {
-        eng::log("%s", folder);
+        eng::logInfo("%s", folder);
         eng::FileUtils::getInstance().addSearchPath(folder);
     }
     TextureManager::getInstance();
@@ -78,7 +78,7 @@ void AppDelegate::applicationDidEnterBackground()
 void AppDelegate::applicationWillEnterForeground()
 {
     eng::Director::getInstance().startAnimation();
-    eng::log("App delegate");
+    eng::logInfo("App delegate");
     NativeLauncher::cancel();
 }
 

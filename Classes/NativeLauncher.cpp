@@ -31,9 +31,18 @@ void NativeLauncher::createView(float seconds)
     callActivity("createView", "(F)V", {seconds});
 }
 
+bool NativeLauncher::isTablet()
+{
+    return false;
+}
+
+void NativeLauncher::setupNotification()
+{
+}
+
 void NativeLauncher::executeCpp(const std::string& text)
 {
-    eng::log("%s", text.c_str());
+    eng::logInfo("%s", text.c_str());
 }
 
 void NativeLauncher::showAlert(const std::string& title)

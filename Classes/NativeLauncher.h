@@ -35,6 +35,10 @@ public:
     static void cancel();
     // seconds the view stays up
     static void createView(float seconds);
+    // Always false: the game lays out one way on every device; no call on the activity.
+    static bool isTablet();
+    // Does nothing and calls nothing on the activity; the messenger dialog calls it as it closes.
+    static void setupNotification();
 
     // native functions the activity calls
     // Writes text to the log.

@@ -2,6 +2,7 @@
 
 #include "host/TextFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -11,6 +12,84 @@
 
 namespace host {
 namespace {
+
+struct Usage {
+    const char* form;
+    const char* what;
+};
+
+// In the order help lists them.
+constexpr Usage USAGES[] = {
+    {"tap NAME", "taps the widget of that name that a tap reaches now: a press at its centre, the release a frame later"},
+    {"tap A/B/C", "the same, naming the widget by the end of its path where a name alone is ambiguous"},
+    {"tap X Y", "taps a point of the 640 x 1136 canvas, y up"},
+    {"press X Y", "puts the finger down at a point (one frame)"},
+    {"move X Y", "moves the finger that is down (one frame)"},
+    {"release X Y", "lifts the finger at a point (one frame)"},
+    {"wait S", "runs S seconds of the game (a decimal number) in frames of 1/60 s"},
+    {"look", "prints the screen again"},
+    {"log", "prints every log line of the last command that ran the game"},
+    {"background", "sends the app to the background: nothing runs until foreground"},
+    {"foreground", "brings the app back from the background"},
+    {"type TEXT", "types into the edit box being edited"},
+    {"return", "presses the keyboard's return key: the edit box takes its text and the keyboard closes"},
+    {"help", "lists these commands"},
+    {"quit", "ends the game"},
+};
+
+// The command's word: "tap" of "tap X Y".
+std::string nameOf(const Usage& usage)
+{
+    const std::string form = usage.form;
+    return form.substr(0, form.find(' '));
+}
+
+// The words of the commands, each once: "tap, press, ..., help and quit".
+std::string commandWords()
+{
+    std::vector<std::string> names;
+    for (const Usage& usage : USAGES) {
+        const std::string name = nameOf(usage);
+        if (names.empty() || names.back() != name)
+            names.push_back(name);
+    }
+    return TextFormat::joined(names);
+}
+
+// The number of single-letter insertions, deletions and substitutions that turn a into b.
+size_t editDistance(const std::string& a, const std::string& b)
+{
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The command a slip of at most two letters away from word most likely meant, or empty.
+std::string likelyMeant(const std::string& word)
+{
+    constexpr size_t MAX_SLIP = 2;
+    std::string best;
+    size_t bestDistance = MAX_SLIP + 1;
+    for (const Usage& usage : USAGES) {
+        const std::string name = nameOf(usage);
+        const size_t distance = editDistance(word, name);
+        if (distance < bestDistance && distance < name.size()) {
+            best = name;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
 
 bool isSpace(char c)
 {
@@ -113,7 +192,7 @@ Command typeText(Command command)
     return command;
 }
 
-// look, log, background, foreground, return and quit take nothing.
+// look, log, background, foreground, return, help and quit take nothing.
 Command bare(Command command, Command::Kind kind, const std::vector<std::string>& args, const std::string& word)
 {
     if (!args.empty())
@@ -155,11 +234,27 @@ Command Command::parse(const std::string& line)
         return bare(std::move(command), Kind::FOREGROUND, args, word);
     if (word == "return")
         return bare(std::move(command), Kind::RETURN, args, word);
+    if (word == "help")
+        return bare(std::move(command), Kind::HELP, args, word);
     if (word == "quit")
         return bare(std::move(command), Kind::QUIT, args, word);
-    return invalid(std::move(command), "unknown command \"" + word +
-                                           "\"; the commands are tap, press, move, release, wait, look, log, "
-                                           "background, foreground, type, return and quit");
+    const std::string meant = likelyMeant(word);
+    return invalid(std::move(command), "unknown command \"" + word + "\"" +
+                                           (meant.empty() ? "" : " (did you mean " + meant + "?)") +
+                                           "; the commands are " + commandWords());
+}
+
+std::string Command::help()
+{
+    size_t width = 0;
+    for (const Usage& usage : USAGES)
+        width = std::max(width, std::string(usage.form).size());
+    std::string text;
+    for (const Usage& usage : USAGES) {
+        const std::string form = usage.form;
+        text += "  " + form + std::string(width + 2 - form.size(), ' ') + usage.what + "\n";
+    }
+    return text;
 }
 
 } // namespace host

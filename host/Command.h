@@ -24,6 +24,7 @@ struct Command {
         FOREGROUND,
         TYPE,        // type TEXT
         RETURN,      // the keyboard's return key
+        HELP,
         QUIT,
     };
 
@@ -32,6 +33,8 @@ struct Command {
 
     // A '#' at the start of a word begins a comment that runs to the end of the line.
     static Command parse(const std::string& line);
+    // Every command with what it does, one a line, each line indented by two spaces.
+    static std::string help();
 
     Kind kind = Kind::NOTHING;
     std::string text;      // the line without its comment, trimmed: what the host echoes

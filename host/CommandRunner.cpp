@@ -8,8 +8,10 @@
 #include "host/ScreenScan.h"
 #include "host/TextFormat.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/input/TouchListener.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/EditBox.h"
 
@@ -47,8 +49,11 @@ std::string listed(const std::vector<ScreenScan::Widget>& widgets)
     if (widgets.empty())
         return " none";
     std::string text;
-    for (const ScreenScan::Widget& widget : widgets)
+    for (const ScreenScan::Widget& widget : widgets) {
         text += "\n  " + widget.path + "  " + widget.kind + " at " + TextFormat::point(widget.centre);
+        if (!widget.heldBy.empty())
+            text += ": " + widget.heldBy;
+    }
     return text;
 }
 
@@ -59,12 +64,20 @@ eng::EventDispatcher& dispatcher()
 
 } // namespace
 
+CommandRunner::CommandRunner(bool wholeLog)
+    : records_(wholeLog)
+{
+}
+
 CommandRunner::Result CommandRunner::run(const Command& command)
 {
     const size_t logSize = eng::Log::lines().size();
     Result result = carryOut(command);
     if (result.ok && runsTheGame(command.kind))
         logStart_ = logSize;
+    // As at the end of a frame, also for a command that runs none: reading the game's state and its
+    // lifecycle hooks hand records to the pool too.
+    eng::AutoreleasePool::getInstance().drain();
     return result;
 }
 
@@ -100,6 +113,8 @@ CommandRunner::Result CommandRunner::carryOut(const Command& command)
         return typeText(command.typed);
     case Kind::RETURN:
         return pressReturn();
+    case Kind::HELP:
+        return {true, false, "the commands:\n" + Command::help(), ""};
     case Kind::QUIT:
         return {true, true, "", ""};
     }
@@ -121,42 +136,79 @@ std::string CommandRunner::report()
     return out.str();
 }
 
+// Only a widget that a tap at its centre reaches now is tapped by name; one that is covered is named
+// with what covers it.
 CommandRunner::Result CommandRunner::tapWidget(const std::string& path)
 {
+    if (const std::string refusal = stillRefusal(); !refusal.empty())
+        return failure(refusal);
     const ScreenScan scan = ScreenScan::ofRunningScene();
-    const std::vector<ScreenScan::Widget> found = scan.findWidgets(path);
-    if (found.empty())
-        return failure("no visible, touch-enabled widget is named " + TextFormat::quoted(path) +
-                       "; the widgets that take a tap:" + listed(scan.getWidgets()));
+    const std::vector<ScreenScan::Widget> found = ScreenScan::findWidgets(scan.getWidgets(), path);
+    if (found.size() == 1)
+        return tapPoint(found.front().centre);
     if (found.size() > 1)
-        return failure(std::to_string(found.size()) + " visible, touch-enabled widgets are named " +
-                       TextFormat::quoted(path) + "; name one by more of its path:" + listed(found));
-    return tapPoint(found.front().centre);
+        return failure(std::to_string(found.size()) + " widgets that take a tap are named " + TextFormat::quoted(path) +
+                       "; name one by more of its path:" + listed(found));
+    const std::vector<ScreenScan::Widget> covered = ScreenScan::findWidgets(scan.getCoveredWidgets(), path);
+    if (!covered.empty())
+        return failure("no widget named " + TextFormat::quoted(path) + " takes a tap now:" + listed(covered) +
+                       "\nthe widgets that take a tap:" + listed(scan.getWidgets()));
+    return failure("no visible, touch-enabled widget is named " + TextFormat::quoted(path) +
+                   "; the widgets that take a tap:" + listed(scan.getWidgets()));
 }
 
 CommandRunner::Result CommandRunner::tapPoint(const eng::Vec2& point)
 {
     if (const std::string refusal = touchRefusal(eng::TouchPhase::BEGAN, point); !refusal.empty())
         return failure(refusal);
+    const bool heldBack = dispatcher().isHoldingTouchesBack();
     deliver(eng::TouchPhase::BEGAN, point);
+    const std::string outcome = claimOutcome("tap", heldBack, point);
     deliver(eng::TouchPhase::ENDED, point);
-    return screen();
+    return {true, false, outcome + report(), ""};
 }
 
 CommandRunner::Result CommandRunner::touch(eng::TouchPhase phase, const eng::Vec2& point)
 {
     if (const std::string refusal = touchRefusal(phase, point); !refusal.empty())
         return failure(refusal);
+    const bool heldBack = dispatcher().isHoldingTouchesBack();
     deliver(phase, point);
-    return screen();
+    const std::string outcome = phase == eng::TouchPhase::BEGAN ? claimOutcome("press", heldBack, point) : "";
+    return {true, false, outcome + report(), ""};
+}
+
+std::string CommandRunner::claimOutcome(const std::string& word, bool heldBack, const eng::Vec2& point)
+{
+    if (heldBack)
+        return word + ": held back by the fade: no touch is delivered while it runs\n";
+    const eng::Vector<eng::TouchListener*>& claimants = dispatcher().getClaimants();
+    if (claimants.empty())
+        return word + ": nothing takes a touch at " + TextFormat::point(point) + "\n";
+    // The touch stops at the claimant that swallows it, the last; those before it only listen in.
+    const eng::Node& taker = *claimants.back()->getNode();
+    if (claimants.back()->isSwallowTouches())
+        return word + (ScreenScan::isTouchBlock(taker) ? ": held back by " : ": taken by ") +
+               ScreenScan::describe(taker) + "\n";
+    std::vector<std::string> names;
+    for (const eng::TouchListener* claimant : claimants)
+        names.push_back(ScreenScan::describe(*claimant->getNode()));
+    return word + ": heard by " + TextFormat::joined(names) + ", which let it pass; nothing else takes it\n";
+}
+
+std::string CommandRunner::stillRefusal() const
+{
+    if (inBackground_)
+        return "the app is in the background: nothing runs until foreground";
+    if (!eng::Director::getInstance().isAnimating())
+        return "the frame loop is stopped, so nothing runs";
+    return "";
 }
 
 std::string CommandRunner::touchRefusal(eng::TouchPhase phase, const eng::Vec2& point) const
 {
-    if (inBackground_)
-        return "the app is in the background; bring it back with foreground first";
-    if (!eng::Director::getInstance().isAnimating())
-        return "the frame loop is stopped, so no touch would be delivered";
+    if (const std::string refusal = stillRefusal(); !refusal.empty())
+        return refusal;
     if (!ScreenScan::isOnCanvas(point))
         return "the point " + TextFormat::point(point) + " is off the 640 x 1136 canvas";
     const bool fingerDown = dispatcher().getCurrentTouch() != nullptr;
@@ -175,6 +227,8 @@ void CommandRunner::deliver(eng::TouchPhase phase, const eng::Vec2& point)
 
 CommandRunner::Result CommandRunner::wait(double seconds)
 {
+    if (const std::string refusal = stillRefusal(); !refusal.empty())
+        return failure(refusal);
     const long long frames = std::llround(seconds / FRAME_SECONDS);
     eng::Director& director = eng::Director::getInstance();
     for (long long i = 0; i < frames; ++i)

@@ -25,6 +25,10 @@ public:
         std::string error;   // why it could not be carried out; then nothing was done
     };
 
+    // wholeLog: every log line in the reports, not only the count and the lines that say something failed
+    explicit CommandRunner(bool wholeLog = false);
+
+    // Carries the command out; whatever it left to the autorelease pool is freed before it returns.
     [[nodiscard]] Result run(const Command& command);
     // The screen as it stands, then what was asked since the last report (which this one becomes).
     std::string report();
@@ -35,12 +39,18 @@ private:
     Result tapWidget(const std::string& path);
     Result tapPoint(const eng::Vec2& point);
     Result touch(eng::TouchPhase phase, const eng::Vec2& point);
+    // One line on what took the touch that began last: the claimant that swallowed it, those that only
+    // heard it, or that nothing did, or that a touch block or the fade held it back (heldBack: a fade
+    // ran when it was delivered).
+    static std::string claimOutcome(const std::string& word, bool heldBack, const eng::Vec2& point);
     Result wait(double seconds);
     Result typeText(const std::string& typed);
     Result pressReturn();
     Result background();
     Result foreground();
     Result logSinceLastCommand() const;
+    // Why nothing can run now (the app is in the background, the frame loop is stopped), or empty.
+    std::string stillRefusal() const;
     // Why a touch cannot be made now, or empty.
     std::string touchRefusal(eng::TouchPhase phase, const eng::Vec2& point) const;
     // Queues the touch and runs the frame that delivers it.

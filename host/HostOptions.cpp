@@ -1,7 +1,9 @@
 #include "host/HostOptions.h"
 
+#include <memory>
 #include <ostream>
 
+#include "host/Command.h"
 #include "host/HostEnvironment.h"
 
 #include <CLI/CLI.hpp>
@@ -16,6 +18,26 @@ CLI::Validator silent(CLI::Validator validator)
     return validator;
 }
 
+// The help with the usage line first, then what the host is.
+class HelpFormatter : public CLI::Formatter {
+public:
+    std::string make_description(const CLI::App*) const override { return ""; }
+    std::string make_usage(const CLI::App* app, std::string name) const override
+    {
+        return CLI::Formatter::make_usage(app, std::move(name)) + "\n" + app->get_description() + "\n";
+    }
+};
+
+std::string footer()
+{
+    return "Commands, one a line ('#' starts a comment; points are in the 640 x 1136 canvas, y up):\n" +
+           Command::help() +
+           "\nExit status:\n"
+           "  0  every command of the script ran, or quit ended it; an interactive session always ends with 0\n"
+           "  1  a command of the script could not be carried out, or the game could not start\n"
+           "  2  a usage error: an unknown option, a missing value, no such script or folder\n";
+}
+
 } // namespace
 
 std::optional<int> HostOptions::parse(int argc, const char* const* argv, const HostEnvironment& environment,
@@ -25,10 +47,11 @@ std::optional<int> HostOptions::parse(int argc, const char* const* argv, const H
     options.saveFolder = environment.saveFolder();
     options.language = environment.languageCode();
 
-    CLI::App app{"kelvanor: plays the room-escape game in the terminal on a simulated 60-frame clock.\n"
-                 "Commands, one a line ('#' starts a comment): tap NAME | tap A/B/C | tap X Y | press X Y |\n"
-                 "move X Y | release X Y | wait S | look | log | background | foreground | type TEXT | return | quit",
+    CLI::App app{"Plays the room-escape game in the terminal on a simulated clock of 60 frames a second and\n"
+                 "prints the screen as text after each command.",
                  "kelvanor"};
+    app.formatter(std::make_shared<HelpFormatter>());
+    app.footer(footer());
     app.add_option("--script", options.scriptFile,
                    "Run the commands of FILE, echoing each with the screen after it; stop with status 1 at the "
                    "first that fails. Without it, commands come from standard input (a script when it is not a "
@@ -39,24 +62,28 @@ std::optional<int> HostOptions::parse(int argc, const char* const* argv, const H
         ->type_name("DIR")
         ->check(silent(CLI::ExistingDirectory))
         ->capture_default_str();
-    app.add_option("--save", options.saveFolder, "The save folder; made when it does not exist")
+    app.add_option("--save", options.saveFolder,
+                   "The save folder, made when it does not exist; the messenger dialog comes up once per folder")
         ->type_name("DIR")
         ->capture_default_str();
     app.add_option("--language", options.language, "The phone's language: ja, en, ko or any other code")
         ->type_name("CODE")
         ->capture_default_str();
+    app.add_flag("--log", options.wholeLog,
+                 "Print every log line in the reports; without it they give the count of lines and print those "
+                 "that say something failed");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error, out, err);
+        return app.exit(error, out, err) == 0 ? EXIT_DONE : EXIT_USAGE;
     }
     if (options.resourceFolder.empty()) {
         err << "kelvanor: no packaged Resources folder was found; name one with --resources DIR\n";
-        return 1;
+        return EXIT_USAGE;
     }
     if (options.saveFolder.empty() || options.language.empty()) {
         err << "kelvanor: --save and --language take a value that is not empty\n";
-        return 1;
+        return EXIT_USAGE;
     }
     return std::nullopt;
 }

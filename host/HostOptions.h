@@ -10,13 +10,22 @@ class HostEnvironment;
 
 // What the command line asks of the host, with the defaults filled in from the environment.
 struct HostOptions {
+    // exit statuses of the host
+    // Every command of the script ran, or quit ended it; also the end of an interactive session.
+    static constexpr int EXIT_DONE = 0;
+    // A command of a script could not be carried out, or the game could not start.
+    static constexpr int EXIT_FAILED = 1;
+    // An unknown option, a missing value, no such script or folder.
+    static constexpr int EXIT_USAGE = 2;
+
     std::string scriptFile;      // empty: commands come from standard input
     std::string resourceFolder;  // the resource root
     std::string saveFolder;      // the writable folder
     std::string language;        // a code such as "ja"
+    bool wholeLog = false;       // every log line in the reports
 
-    // Fills options from argv. Returns the status to exit with at once, after --help (0) or a bad
-    // command line (non-zero, with the reason on err); nothing when the host should go on.
+    // Fills options from argv. Returns the status to exit with at once, after --help (EXIT_DONE) or a
+    // bad command line (EXIT_USAGE, with the reason on err); nothing when the host should go on.
     [[nodiscard]] static std::optional<int> parse(int argc, const char* const* argv, const HostEnvironment& environment,
                                                   HostOptions& options, std::ostream& out, std::ostream& err);
 };

@@ -4,11 +4,13 @@
 #include <ostream>
 
 #include "host/Command.h"
+#include "host/HostOptions.h"
 
 namespace host {
 
-HostSession::HostSession(std::ostream& out, std::ostream& err)
-    : out_(out)
+HostSession::HostSession(std::ostream& out, std::ostream& err, bool wholeLog)
+    : runner_(wholeLog)
+    , out_(out)
     , err_(err)
 {
 }
@@ -26,14 +28,14 @@ int HostSession::runScript(std::istream& in, const std::string& sourceName)
         if (!result.ok) {
             out_.flush();
             err_ << sourceName << " line " << number << ": " << command.text << ": " << result.error << '\n';
-            return 1;
+            return HostOptions::EXIT_FAILED;
         }
         out_ << result.output;
         if (result.quit)
             break;
     }
     out_.flush();
-    return 0;
+    return HostOptions::EXIT_DONE;
 }
 
 void HostSession::runInteractive(std::istream& in)

@@ -12,12 +12,14 @@ namespace host {
 // cannot be carried out; an interactive session prompts, and goes on after an error.
 class HostSession {
 public:
-    HostSession(std::ostream& out, std::ostream& err);
+    // wholeLog: every log line in the reports (see CommandRunner)
+    HostSession(std::ostream& out, std::ostream& err, bool wholeLog = false);
 
-    // Returns the exit status: 0 when the script ran to its end or to quit, 1 at the first command
-    // that failed, after a message to err naming source, line number and command.
+    // Returns the exit status: HostOptions::EXIT_DONE when the script ran to its end or to quit,
+    // EXIT_FAILED at the first command that failed, after a message to err naming source, line number
+    // and command.
     [[nodiscard]] int runScript(std::istream& in, const std::string& sourceName);
-    // Until quit or the end of the input.
+    // Until quit or the end of the input; an error is printed and the session goes on.
     void runInteractive(std::istream& in);
 
 private:

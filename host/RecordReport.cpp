@@ -52,6 +52,11 @@ std::string call(const eng::JavaCall& javaCall)
 
 } // namespace
 
+RecordReport::RecordReport(bool wholeLog)
+    : wholeLog_(wholeLog)
+{
+}
+
 std::vector<std::string> RecordReport::takeNew()
 {
     std::vector<std::string> lines;
@@ -68,6 +73,17 @@ std::vector<std::string> RecordReport::logLinesFrom(size_t first)
     if (first >= log.size())
         return {};
     return {log.begin() + static_cast<std::ptrdiff_t>(first), log.end()};
+}
+
+std::vector<std::string> RecordReport::failuresFrom(size_t first)
+{
+    const std::vector<std::string>& log = eng::Log::lines();
+    std::vector<std::string> failures;
+    for (size_t i = first; i < log.size(); ++i) {
+        if (eng::Log::levelOf(i) == eng::Log::Level::FAILURE)
+            failures.push_back(log[i]);
+    }
+    return failures;
 }
 
 void RecordReport::takeAudio(std::vector<std::string>& lines)
@@ -97,8 +113,19 @@ void RecordReport::takeMessageBoxes(std::vector<std::string>& lines)
 
 void RecordReport::takeLog(std::vector<std::string>& lines)
 {
-    for (const std::string& line : since(eng::Log::lines(), logLines_))
-        lines.push_back("log: " + line);
+    const size_t first = logLines_ <= eng::Log::lines().size() ? logLines_ : 0;
+    const std::vector<std::string> logged = since(eng::Log::lines(), logLines_);
+    if (wholeLog_) {
+        for (const std::string& line : logged)
+            lines.push_back("log: " + line);
+        return;
+    }
+    if (logged.empty())
+        return;
+    lines.push_back("log: " + std::to_string(logged.size()) +
+                    (logged.size() == 1 ? " line; `log` shows it" : " lines; `log` shows them"));
+    for (const std::string& failure : failuresFrom(first))
+        lines.push_back("failed: " + failure);
 }
 
 } // namespace host

@@ -50,6 +50,10 @@ void writeLayers(std::ostream& out, const ScreenScan& scan)
 
 void writeWidgets(std::ostream& out, const ScreenScan& scan)
 {
+    if (!eng::Director::getInstance().isAnimating()) {
+        out << "widgets: none takes a tap while the frame loop is stopped\n";
+        return;
+    }
     if (scan.getWidgets().empty()) {
         out << "widgets: none takes a tap\n";
         return;

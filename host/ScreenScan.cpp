@@ -7,6 +7,8 @@
 #include <typeinfo>
 
 #include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/TouchListener.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -76,13 +78,14 @@ ScreenScan::ScreenScan(eng::Scene* scene)
         screenClassName_ = className(*screen_);
     }
     scan(*scene, "");
+    sortByReach();
 }
 
-std::vector<ScreenScan::Widget> ScreenScan::findWidgets(const std::string& path) const
+std::vector<ScreenScan::Widget> ScreenScan::findWidgets(const std::vector<Widget>& widgets, const std::string& path)
 {
     const std::vector<std::string> wanted = splitPath(path);
     std::vector<Widget> found;
-    for (const Widget& widget : widgets_) {
+    for (const Widget& widget : widgets) {
         if (endsWith(splitPath(widget.path), wanted))
             found.push_back(widget);
     }
@@ -104,6 +107,24 @@ std::string ScreenScan::className(const eng::Node& node)
     return status == 0 && demangled ? demangled.get() : mangled;
 }
 
+std::string ScreenScan::describe(const eng::Node& node)
+{
+    std::string path = node.getName().empty() ? UNNAMED : node.getName();
+    for (const eng::Node* ancestor = node.getParent(); ancestor != nullptr; ancestor = ancestor->getParent()) {
+        if (!ancestor->getName().empty())
+            path = ancestor->getName() + "/" + path;
+    }
+    const auto* widget = dynamic_cast<const eng::ui::Widget*>(&node);
+    const std::string description = path + " " + (widget != nullptr ? kindOf(*widget) : className(node));
+    return isTouchBlock(node) ? "a touch block, " + description : description;
+}
+
+bool ScreenScan::isTouchBlock(const eng::Node& node)
+{
+    return dynamic_cast<const eng::Layer*>(&node) != nullptr && node.getChildrenCount() == 0 &&
+           node.getDisplayedOpacity() == 0;
+}
+
 // Parents before children; a hidden node hides everything below it. An unnamed node shows under a
 // last name that no tap by name can match, and leaves its children's paths as they are.
 void ScreenScan::scan(eng::Node& node, const std::string& parentPath)
@@ -120,6 +141,8 @@ void ScreenScan::scan(eng::Node& node, const std::string& parentPath)
         scan(*child, childrenPath);
 }
 
+// A widget shrunk to nothing (scale 0) shows nothing and takes no tap even at its own centre, so it is
+// not a candidate.
 void ScreenScan::addWidget(const eng::Node& node, const std::string& path)
 {
     const auto* widget = dynamic_cast<const eng::ui::Widget*>(&node);
@@ -127,9 +150,35 @@ void ScreenScan::addWidget(const eng::Node& node, const std::string& path)
         return;
     const eng::Size& size = widget->getContentSize();
     const eng::Vec2 centre = widget->convertToWorldSpace({size.width / 2.0f, size.height / 2.0f});
-    if (!isOnCanvas(centre))
+    if (!isOnCanvas(centre) || !widget->hitTest(centre))
         return;
-    widgets_.push_back({path, kindOf(*widget), centre, widget->getDisplayedOpacity()});
+    candidates_.push_back({&node, {path, kindOf(*widget), centre, widget->getDisplayedOpacity(), ""}});
+}
+
+void ScreenScan::sortByReach()
+{
+    const eng::EventDispatcher& dispatcher = eng::Director::getInstance().getEventDispatcher();
+    std::vector<eng::Vec2> centres;
+    for (const auto& [node, widget] : candidates_)
+        centres.push_back(widget.centre);
+    const std::vector<eng::Vector<eng::TouchListener*>> reached = dispatcher.getClaimantsAt(centres);
+    for (size_t i = 0; i < candidates_.size(); ++i) {
+        const eng::Node* node = candidates_[i].first;
+        Widget& widget = candidates_[i].second;
+        const eng::Vector<eng::TouchListener*>& claimants = reached[i];
+        const bool reaches = std::any_of(claimants.begin(), claimants.end(),
+                                         [node](const eng::TouchListener* listener) { return listener->getNode() == node; });
+        if (reaches) {
+            widgets_.push_back(std::move(widget));
+            continue;
+        }
+        const bool swallowed = !claimants.empty() && claimants.back()->isSwallowTouches();
+        widget.heldBy = dispatcher.isHoldingTouchesBack() ? "the fade holds every touch back"
+                        : swallowed ? describe(*claimants.back()->getNode()) + " takes a tap there first"
+                                    : "it hears no touch now";
+        coveredWidgets_.push_back(std::move(widget));
+    }
+    candidates_.clear();
 }
 
 void ScreenScan::addText(eng::Node& node, const std::string& path)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Vec2.h"
@@ -22,12 +23,15 @@ namespace host {
 // command: it keeps no references.
 class ScreenScan {
 public:
-    // A visible, touch-enabled, enabled widget whose centre lies on the canvas.
+    // A visible, touch-enabled, enabled widget whose centre lies on the canvas and inside it.
     struct Widget {
         std::string path;
         std::string kind;  // "button", "image", "text", "slider", "panel", "edit box", "video" or "widget"
         eng::Vec2 centre;  // canvas points
         uint8_t opacity = 255;  // as displayed, through the cascade
+        // Empty when a tap at the centre reaches the widget now, as the dispatcher would route it;
+        // else why it does not: "the fade holds every touch back", "<what> takes a tap there first".
+        std::string heldBy;
     };
     // A visible text, button title or edit box that is not empty.
     struct Text {
@@ -51,11 +55,14 @@ public:
 
     // The demangled class of the scene's first child; empty without a scene or a child.
     const std::string& getScreenClassName() const { return screenClassName_; }
+    // The widgets that a tap at their centre reaches now.
     const std::vector<Widget>& getWidgets() const { return widgets_; }
+    // The others, each with what holds a tap at its centre back.
+    const std::vector<Widget>& getCoveredWidgets() const { return coveredWidgets_; }
     const std::vector<Text>& getTexts() const { return texts_; }
     const std::vector<Layer>& getLayers() const { return layers_; }
-    // The widgets whose path ends with the names of path ("Yes" or "frame/Yes"), in drawing order.
-    std::vector<Widget> findWidgets(const std::string& path) const;
+    // Of widgets, those whose path ends with the names of path ("Yes" or "frame/Yes"), in drawing order.
+    static std::vector<Widget> findWidgets(const std::vector<Widget>& widgets, const std::string& path);
     // The first visible edit box with the keyboard open, or null.
     eng::ui::EditBox* getEditingBox() const { return editingBox_; }
 
@@ -63,16 +70,26 @@ public:
     static bool isOnCanvas(const eng::Vec2& point);
     // The node's dynamic class, demangled: "eng::ui::Button", "TitleScene".
     static std::string className(const eng::Node& node);
+    // The node's path and its kind, for a widget, or its class: "LineAt/frame/close button",
+    // "(no name) MenuLayer"; a touch block says so: "a touch block, (no name) BaseLayer".
+    static std::string describe(const eng::Node& node);
+    // A layer that shows nothing (no children, fully transparent), there only to take touches.
+    static bool isTouchBlock(const eng::Node& node);
 
 private:
     void scan(eng::Node& node, const std::string& parentPath);
     void addWidget(const eng::Node& node, const std::string& path);
+    // Sorts the candidates into those a tap at their centre reaches and the covered ones.
+    void sortByReach();
     void addText(eng::Node& node, const std::string& path);
     void addLayer(const eng::Node& node, const std::string& path);
 
     const eng::Node* screen_ = nullptr;
     std::string screenClassName_;
     std::vector<Widget> widgets_;
+    std::vector<Widget> coveredWidgets_;
+    // Gathered by the scan with their nodes, then sorted by reach and dropped.
+    std::vector<std::pair<const eng::Node*, Widget>> candidates_;
     std::vector<Text> texts_;
     std::vector<Layer> layers_;
     eng::ui::EditBox* editingBox_ = nullptr;

@@ -48,4 +48,12 @@ std::string TextFormat::quoted(const std::string& text)
     return out + "\"";
 }
 
+std::string TextFormat::joined(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+    return text;
+}
+
 } // namespace host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Vec2.h"
 
@@ -15,6 +16,8 @@ public:
     static std::string point(const eng::Vec2& point);
     // In double quotes, with quotes, backslashes and line breaks escaped so that it stays on one line.
     static std::string quoted(const std::string& text);
+    // "a", "a and b", "a, b and c".
+    static std::string joined(const std::vector<std::string>& items);
 };
 
 } // namespace host

@@ -7,24 +7,35 @@
 #include "host/HostEnvironment.h"
 #include "host/HostOptions.h"
 #include "host/HostSession.h"
+#include "host/RecordReport.h"
 #include "host/ScreenReport.h"
 #include "jni/StartHook.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 
 namespace {
 
+// The message, then the lines of the log from firstLogLine on that say why.
+void explainFailure(const std::string& message, size_t firstLogLine)
+{
+    std::cerr << "kelvanor: " << message << '\n';
+    for (const std::string& line : host::RecordReport::failuresFrom(firstLogLine))
+        std::cerr << "  " << line << '\n';
+}
+
 // The folders and the language, before the game starts.
 bool preparePlatform(const host::HostOptions& options)
 {
     eng::FileUtils& files = eng::FileUtils::getInstance();
     files.setResourceRoot(options.resourceFolder);
+    const size_t logStart = eng::Log::lines().size();
     files.setWritablePath(options.saveFolder);
     std::error_code error;
     if (!std::filesystem::is_directory(options.saveFolder, error)) {
-        std::cerr << "kelvanor: cannot make the save folder " << options.saveFolder << '\n';
+        explainFailure("cannot make the save folder " + options.saveFolder, logStart);
         return false;
     }
     eng::Application::setCurrentLanguage(host::HostEnvironment::languageType(options.language));
@@ -32,7 +43,7 @@ bool preparePlatform(const host::HostOptions& options)
 }
 
 // As the phone does: the start hook, then the launch of the application it made.
-bool startGame()
+bool startGame(const host::HostOptions& options)
 {
     startApplication();
     eng::Application* application = eng::Application::getInstance();
@@ -41,7 +52,7 @@ bool startGame()
         return false;
     }
     if (!application->run()) {
-        std::cerr << "kelvanor: the application did not finish launching\n";
+        explainFailure("the game cannot start on the resources folder " + options.resourceFolder + ":", 0);
         return false;
     }
     return true;
@@ -49,19 +60,15 @@ bool startGame()
 
 int play(const host::HostOptions& options)
 {
-    host::HostSession session(std::cout, std::cerr);
+    host::HostSession session(std::cout, std::cerr, options.wholeLog);
     if (!options.scriptFile.empty()) {
         std::ifstream script(options.scriptFile);
-        if (!script) {
-            std::cerr << "kelvanor: cannot read " << options.scriptFile << '\n';
-            return 1;
-        }
         return session.runScript(script, options.scriptFile);
     }
     if (::isatty(STDIN_FILENO) == 0)
         return session.runScript(std::cin, "standard input");
     session.runInteractive(std::cin);
-    return 0;
+    return host::HostOptions::EXIT_DONE;
 }
 
 } // namespace
@@ -72,8 +79,14 @@ int main(int argc, char** argv)
     if (const std::optional<int> status =
             host::HostOptions::parse(argc, argv, host::HostEnvironment(), options, std::cout, std::cerr))
         return *status;
-    if (!preparePlatform(options) || !startGame())
-        return 1;
+    if (!options.scriptFile.empty() && !std::ifstream(options.scriptFile)) {
+        std::cerr << "kelvanor: cannot read the script " << options.scriptFile << '\n';
+        return host::HostOptions::EXIT_USAGE;
+    }
+    if (!preparePlatform(options))
+        return host::HostOptions::EXIT_USAGE;
+    if (!startGame(options))
+        return host::HostOptions::EXIT_FAILED;
     host::ScreenReport::setGameSection(host::GameReport::write);
     const int status = play(options);
     // The scenes end before the process does, so that nothing of the game outlives the engine.

@@ -20,6 +20,7 @@ bool BaseLayer::init(const eng::Color4B& color)
     touchListener->setSwallowTouches(true);
     // Bound to the virtual handlers, so that subclasses' overrides receive the touches.
     touchListener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
+    touchListener->wouldClaim = [this](const eng::Vec2& location) { return claimsTouch(location); };
     touchListener->onTouchMoved = [this](eng::Touch* touch, eng::Event* event) { onTouchMoved(touch, event); };
     touchListener->onTouchEnded = [this](eng::Touch* touch, eng::Event* event) { onTouchEnded(touch, event); };
     touchListener->onTouchCancelled = [this](eng::Touch* touch, eng::Event* event) {
@@ -31,10 +32,16 @@ bool BaseLayer::init(const eng::Color4B& color)
 
 bool BaseLayer::onTouchBegan(eng::Touch* touch, eng::Event*)
 {
+    return claimsTouch(touch->getLocation());
+}
+
+bool BaseLayer::claimsTouch(const eng::Vec2& location) const
+{
+    if (!getNodeToWorldTransform().isInvertible())
+        return false;
     // The bounding box is in the parent's coordinates, so the touch is taken there too: a layer nested
     // in a moved parent (the item bar in the header, a room view in the view container) claims its own
     // area on the screen, not the area its position would have at the screen's origin.
-    const eng::Vec2 location = touch->getLocation();
     const eng::Node* parent = getParent();
     return getBoundingBox().containsPoint(parent != nullptr ? parent->convertToNodeSpace(location) : location);
 }

@@ -26,8 +26,12 @@ public:
     // Sized to the window; registers the layer's touch listener.
     virtual bool init(const eng::Color4B& color);
 
-    // Claims, and so swallows, a touch that begins inside the layer's bounding box.
+    // Claims, and so swallows, a touch that claimsTouch says is the layer's.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    // Whether a touch beginning at the world point is the layer's: one inside its bounding box, never
+    // while a scale of 0 on it or an ancestor shrinks it to nothing. Overrides answer without side
+    // effects, since hosts ask it too.
+    virtual bool claimsTouch(const eng::Vec2& location) const;
 
     // tap wiring: action runs when a touch on the widget ends there, unless GameManager::isTouch is set;
     // replaces the widget's earlier callback; a null widget is logged and skipped

@@ -32,10 +32,10 @@ bool CsvData::init(const std::string& name)
 std::vector<std::string> CsvData::readData(const std::string& name)
 {
     if (std::optional<std::vector<std::string>> saved = readSavedCopy(name)) {
-        eng::log("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", name.c_str());
+        eng::logInfo("%s:保存済みデータ(Dataにあるやつ変えても変わんないよ!!)", name.c_str());
         return *std::move(saved);
     }
-    eng::log("%s:デフォルトデータ", name.c_str());
+    eng::logInfo("%s:デフォルトデータ", name.c_str());
     return cleanLines(eng::FileUtils::getInstance().getStringFromFile(name));
 }
 
@@ -182,10 +182,10 @@ void CsvData::save() const
 
 void CsvData::output() const
 {
-    eng::log("%s", fileName.c_str());
-    eng::log("%s", makeCsvLine(keys).c_str());
+    eng::logInfo("%s", fileName.c_str());
+    eng::logInfo("%s", makeCsvLine(keys).c_str());
     for (const std::vector<std::string>& row : rows)
-        eng::log("%s", makeCsvLine(row).c_str());
+        eng::logInfo("%s", makeCsvLine(row).c_str());
 }
 
 std::map<std::string, std::string> CsvData::setKeyValue(const std::vector<std::string>& rowKeys,

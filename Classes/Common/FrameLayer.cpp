@@ -108,7 +108,7 @@ void FrameLayer::setMessage(const std::string& message)
     }
     // The rule reaches 0 at about 1.9 window widths; wider texts are fitted to the window instead.
     text->setScale(windowWidth / width);
-    eng::log("FrameLayer::setMessage: text %.1f wide is fitted to the window at scale %f", width, windowWidth / width);
+    eng::logInfo("FrameLayer::setMessage: text %.1f wide is fitted to the window at scale %f", width, windowWidth / width);
 }
 
 void FrameLayer::runAnimation(bool in)

@@ -72,7 +72,10 @@ void LineAt::runAnimation(bool in)
         frame->runAction(eng::Sequence::create(eased(eng::ScaleTo::create(OVERSHOOT_SECONDS, OVERSHOOT_SCALE)),
                                                eased(eng::ScaleTo::create(POP_SECONDS - OVERSHOOT_SECONDS, 0.0f))));
         frame->runAction(eng::Sequence::create(eased(eng::FadeTo::create(POP_SECONDS, 0)),
-                                               eng::CallFunc::create([this] { removeFromParent(); })));
+                                               eng::CallFunc::create([this] {
+                                                   NativeLauncher::setupNotification();
+                                                   removeFromParent();
+                                               })));
     }
     closeButton->setTouchEnabled(in);
 }

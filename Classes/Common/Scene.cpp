@@ -25,4 +25,20 @@ void Scene::touchCancelled(const eng::Vec2&)
 {
 }
 
+void Scene::touch(const eng::Vec2&, int)
+{
+}
+
+void Scene::touchMoved(const eng::Vec2&, int)
+{
+}
+
+void Scene::touchEnded(const eng::Vec2&, int)
+{
+}
+
+void Scene::touchCancelled(const eng::Vec2&, int)
+{
+}
+
 } // namespace Vantor

@@ -17,6 +17,11 @@ public:
     virtual void touchMoved(const eng::Vec2& point);
     virtual void touchEnded(const eng::Vec2& point);
     virtual void touchCancelled(const eng::Vec2& point);
+    // the same with the id of the touch; the relay passes points only, so nothing calls these yet
+    virtual void touch(const eng::Vec2& point, int touchId);
+    virtual void touchMoved(const eng::Vec2& point, int touchId);
+    virtual void touchEnded(const eng::Vec2& point, int touchId);
+    virtual void touchCancelled(const eng::Vec2& point, int touchId);
 };
 
 } // namespace Vantor

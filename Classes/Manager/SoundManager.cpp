@@ -128,5 +128,5 @@ void SoundManager::lowerMusic(float stepVolume)
 {
     const float volume = std::max(0.0f, audio().getBackgroundMusicVolume() - stepVolume);
     audio().setBackgroundMusicVolume(volume);
-    eng::log("%f", volume);
+    eng::logInfo("%f", volume);
 }

@@ -50,6 +50,12 @@ public:
     // music gains, multiplied by the stored music volume
     static constexpr float BGM_GAME_VOLUME = 0.4f;
     static constexpr float BGM_CLEAR_VOLUME = 0.7f;
+    // gains of tracks that nothing plays yet
+    static constexpr float BGM_TITLE_VOLUME = 1.0f;
+    static constexpr float BGM_GAME_VOLUME2 = 0.5f;
+    static constexpr float BGM_MINI_GAME_VOLUME = 0.3f;
+    static constexpr float BGM_MINI_GAME_1_VOLUME = 0.4f;
+    static constexpr float BGM_MINI_GAME_2_VOLUME = 0.8f;
 
     // The first call preloads the three music tracks.
     static SoundManager* getInstance();

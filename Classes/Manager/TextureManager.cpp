@@ -20,6 +20,12 @@ void TextureManager::destroyInstance()
     game = nullptr;
 }
 
+TextureManager::~TextureManager()
+{
+    if (fileList != nullptr)
+        fileList->release();
+}
+
 TextureManager* TextureManager::create()
 {
     auto* manager = new TextureManager();
@@ -35,10 +41,10 @@ bool TextureManager::init()
     if (!Node::init())
         return false;
     // Only read, never saved, so the packaged list is what is read.
-    if (CsvData* list = CsvData::create(FILE_LIST)) {
-        for (const std::string& file : list->getValues(FILE_NAME_KEY))
+    fileList = CsvData::create(FILE_LIST);
+    if (fileList != nullptr) {
+        for (const std::string& file : fileList->getValues(FILE_NAME_KEY))
             loadResource(file);
-        list->release();
     }
     loadResource(SPRITE_SHEET);
     return true;
@@ -53,5 +59,5 @@ void TextureManager::loadResource(const std::string& file)
 void TextureManager::didLoadResource(eng::Texture2D*)
 {
     ++loadedCount;
-    eng::log("%d", loadedCount);
+    eng::logInfo("%d", loadedCount);
 }

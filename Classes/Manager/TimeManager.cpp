@@ -49,8 +49,8 @@ bool TimeManager::init()
 {
     if (!Node::init())
         return false;
-    eng::log("現在 %ld", static_cast<long>(eng::SystemClock::now()));
-    eng::log("\nリリース日 %s\n", toString(RELEASE_TIME).c_str());
+    eng::logInfo("現在 %ld", static_cast<long>(eng::SystemClock::now()));
+    eng::logInfo("\nリリース日 %s\n", toString(RELEASE_TIME).c_str());
     return true;
 }
 

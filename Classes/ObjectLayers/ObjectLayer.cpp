@@ -79,7 +79,7 @@ void ObjectLayer::switchThePoint(Direction direction)
 
 void ObjectLayer::loadLayer()
 {
-    eng::log("test");
+    eng::logInfo("test");
 }
 
 void ObjectLayer::close(const std::function<void()>& callback)

@@ -307,9 +307,9 @@ void GameScene::touch(const eng::Vec2& p)
     if (game->isMenuLayer() || game->isTutorialLayer())
         return;
     ++touchCount;
-    eng::log("じかん%s", TimeManager::getInstance()->toTime(static_cast<long>(playTime)).c_str());
-    eng::log("タッチ %d 回", touchCount);
-    eng::log("%s", "");
+    eng::logInfo("じかん%s", TimeManager::getInstance()->toTime(static_cast<long>(playTime)).c_str());
+    eng::logInfo("タッチ %d 回", touchCount);
+    eng::logInfo("%s", "");
 }
 
 void GameScene::touchMoved(const eng::Vec2& p)

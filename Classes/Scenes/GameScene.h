@@ -73,6 +73,10 @@ public:
     void setVisibleBars(bool headerLayer, bool footerLayer);
 
     // touch hooks, called by the relay with scene points; each passes the point to the top view first
+    using Vantor::Scene::touch;
+    using Vantor::Scene::touchCancelled;
+    using Vantor::Scene::touchEnded;
+    using Vantor::Scene::touchMoved;
     void touch(const eng::Vec2& p) override;
     void touchMoved(const eng::Vec2& p) override;
     void touchEnded(const eng::Vec2& p) override;

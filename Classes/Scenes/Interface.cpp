@@ -21,6 +21,7 @@ bool Interface::init()
     listener->retain();
     listener->setSwallowTouches(false);
     listener->onTouchBegan = [this](eng::Touch* touch, eng::Event* event) { return onTouchBegan(touch, event); };
+    listener->wouldClaim = [this](const eng::Vec2&) { return scene != nullptr; };
     listener->onTouchMoved = [this](eng::Touch* touch, eng::Event* event) { onTouchMoved(touch, event); };
     listener->onTouchEnded = [this](eng::Touch* touch, eng::Event* event) { onTouchEnded(touch, event); };
     listener->onTouchCancelled = [this](eng::Touch* touch, eng::Event* event) { onTouchCancelled(touch, event); };

@@ -106,7 +106,7 @@ bool ItemListLayer::init()
     for (const Item* item : items) {
         const int id = item->getItemId();
         if (item->isGet() && !item->isUse() && id <= LAST_BAR_ITEM_ID) {
-            eng::log("%d", id);
+            eng::logInfo("%d", id);
             addItem(ItemManager::ItemType{id}, false);
         }
     }

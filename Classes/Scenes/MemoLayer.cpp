@@ -196,10 +196,15 @@ void MemoLayer::removeStroke(int tag)
 
 // touch
 
+bool MemoLayer::claimsTouch(const eng::Vec2&) const
+{
+    return isVisible();
+}
+
 bool MemoLayer::onTouchBegan(eng::Touch* touch, eng::Event*)
 {
     strokeStart = sheetPoint(touch);
-    return isVisible();
+    return claimsTouch(touch->getLocation());
 }
 
 void MemoLayer::onTouchMoved(eng::Touch* touch, eng::Event*)
@@ -229,8 +234,8 @@ void MemoLayer::onTouchEnded(eng::Touch* touch, eng::Event*)
     ++strokeCount;
     segmentSum = 0;
     lastPoint = eng::Vec2{};
-    eng::log("count %d", strokeCount);
-    eng::log("draw count %zu", drawingSurface->getChildrenCount());
+    eng::logInfo("count %d", strokeCount);
+    eng::logInfo("draw count %zu", drawingSurface->getChildrenCount());
 }
 
 eng::Vec2 MemoLayer::sheetPoint(const eng::Touch* touch) const

@@ -43,6 +43,7 @@ public:
     void createEditBox();
 
     // touch: a shown pad takes every touch that no button takes first
+    bool claimsTouch(const eng::Vec2& location) const override;
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;

@@ -134,7 +134,7 @@ void ResultLayer::show()
     spin(hintCountText, spinningHintCount);
 }
 
-bool ResultLayer::onTouchBegan(eng::Touch*, eng::Event*)
+bool ResultLayer::claimsTouch(const eng::Vec2&) const
 {
     return tapEnabled;
 }

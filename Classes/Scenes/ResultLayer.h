@@ -32,7 +32,7 @@ public:
 
     // touch: while reveal taps are on the layer takes every touch on the screen, wherever it lands;
     // otherwise every touch passes to what lies below
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    bool claimsTouch(const eng::Vec2& location) const override;
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 

@@ -134,7 +134,7 @@ void TutorialLayer::localize()
         pages.at(i)->loadTexture(pictures[i]);
 }
 
-bool TutorialLayer::onTouchBegan(eng::Touch*, eng::Event*)
+bool TutorialLayer::claimsTouch(const eng::Vec2&) const
 {
     return true;
 }

@@ -37,7 +37,7 @@ public:
     void onExit() override;
 
     // Takes every touch on the screen, inside its bounds or not.
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    bool claimsTouch(const eng::Vec2& location) const override;
 
     // The page now shown, 0 to 5; 6 once the last page has gone.
     int getPageIndex() const { return pageIndex; }

@@ -12,10 +12,9 @@ AffineTransform AffineTransform::operator*(const AffineTransform& o) const
 
 AffineTransform AffineTransform::inverse() const
 {
-    const float determinant = a * d - b * c;
-    if (determinant == 0.0f)
+    if (!isInvertible())
         return IDENTITY;
-    const float k = 1.0f / determinant;
+    const float k = 1.0f / (a * d - b * c);
     return {k * d, -k * b, -k * c, k * a, k * (c * ty - d * tx), k * (b * tx - a * ty)};
 }
 

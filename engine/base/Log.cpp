@@ -9,6 +9,7 @@ namespace {
 
 struct LogState {
     std::vector<std::string> lines;
+    std::vector<Log::Level> levels;  // one per line
     std::vector<AndroidLogLine> androidLines;
     bool echo = false;
 };
@@ -34,9 +35,10 @@ std::string format(const char* format, va_list args)
 
 } // namespace
 
-void Log::write(const std::string& line)
+void Log::write(const std::string& line, Level level)
 {
     state().lines.push_back(line);
+    state().levels.push_back(level);
     if (state().echo)
         std::cerr << line << '\n';
 }
@@ -46,9 +48,15 @@ const std::vector<std::string>& Log::lines()
     return state().lines;
 }
 
+Log::Level Log::levelOf(size_t index)
+{
+    return index < state().levels.size() ? state().levels[index] : Level::INFO;
+}
+
 void Log::clear()
 {
     state().lines.clear();
+    state().levels.clear();
     state().androidLines.clear();
 }
 
@@ -70,7 +78,15 @@ void log(const char* fmt, ...)
 {
     va_list args;
     va_start(args, fmt);
-    Log::write(format(fmt, args));
+    Log::write(format(fmt, args), Log::Level::FAILURE);
+    va_end(args);
+}
+
+void logInfo(const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    Log::write(format(fmt, args), Log::Level::INFO);
     va_end(args);
 }
 
@@ -81,7 +97,8 @@ void androidLog(AndroidLogPriority priority, const char* tag, const char* fmt, .
     std::string text = format(fmt, args);
     va_end(args);
     state().androidLines.push_back({priority, tag, text});
-    Log::write(std::string(tag) + ": " + text);
+    Log::write(std::string(tag) + ": " + text,
+               priority >= AndroidLogPriority::Warn ? Log::Level::FAILURE : Log::Level::INFO);
 }
 
 const std::vector<AndroidLogLine>& androidLogLines()

@@ -5,24 +5,35 @@
 
 namespace eng {
 
-// The engine's log: every line is kept in memory so that tests and the host can read it, and is echoed
-// to standard error when echo is on.
+// The engine's log: every line is kept in memory with its level so that tests and the host can read
+// it, and is echoed to standard error when echo is on.
 class Log {
 public:
-    static void write(const std::string& line);
+    // INFO: routine work (a folder added, a count, the file a table came from, a picture that is not
+    // shipped), which a host may sum up. FAILURE: a line that says something failed or was refused (a
+    // damaged file, a write that did not happen, a missing node or row), which a host shows in full.
+    enum class Level { INFO, FAILURE };
+
+    static void write(const std::string& line, Level level = Level::FAILURE);
     static const std::vector<std::string>& lines();
+    // The level of lines()[index]; INFO past the end.
+    static Level levelOf(size_t index);
     static void clear();
     static bool contains(const std::string& text);  // any line containing text
     static void setEcho(bool echo);
 };
 
-// printf-style line into the log.
+// printf-style line into the log at the FAILURE level: the engine's and the game's diagnostics, each
+// naming what went wrong.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// printf-style line into the log at the INFO level, for routine work.
+void logInfo(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Android log priorities used by the start hook.
 enum class AndroidLogPriority { Verbose = 2, Debug = 3, Info = 4, Warn = 5, Error = 6 };
 
-// An Android log line: kept in the same log as "<tag>: <text>" and recorded with its priority.
+// An Android log line: kept in the same log as "<tag>: <text>", at the FAILURE level from Warn up, and
+// recorded with its priority.
 void androidLog(AndroidLogPriority priority, const char* tag, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 

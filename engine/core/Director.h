@@ -30,7 +30,7 @@ public:
     // Swaps at the end of the current frame (or of the next one, between frames).
     void replaceScene(Scene* scene);
     // The incoming scene enters when the fade starts; the outgoing one keeps running until the fade
-    // ends and is then destroyed. Touches are not dispatched while the fade runs.
+    // ends and is then destroyed. Touches are held back while the fade runs (see EventDispatcher).
     void replaceSceneWithFade(Scene* scene, float seconds, const Color3B& color);
     // The scene that is or will be shown: the incoming one during a fade.
     Scene* getRunningScene() const;

@@ -172,7 +172,12 @@ void EventDispatcher::continueTouch(TouchPhase phase, const Vec2& location)
         return;
     }
     touch_->setLocation(location);
-    deliverToClaimants(phase);
+    // While a fade holds touches back a move reaches no one, and a touch claimed before the fade that
+    // ends meanwhile ends as cancelled, so that no claimant is left holding it.
+    if (!isFading())
+        deliverToClaimants(phase);
+    else if (phase != TouchPhase::MOVED)
+        deliverToClaimants(TouchPhase::CANCELLED);
     if (phase != TouchPhase::MOVED)
         finishTouch();
 }
@@ -200,10 +205,31 @@ void EventDispatcher::offerToListeners()
     }
 }
 
+bool EventDispatcher::isHoldingTouchesBack() const
+{
+    return isFading();
+}
+
+std::vector<Vector<TouchListener*>> EventDispatcher::getClaimantsAt(const std::vector<Vec2>& locations) const
+{
+    std::vector<Vector<TouchListener*>> reached(locations.size());
+    if (isFading())
+        return reached;
+    const Vector<TouchListener*> ordered = listenersInDispatchOrder();
+    for (size_t i = 0; i < locations.size(); ++i) {
+        for (TouchListener* listener : ordered) {
+            if (!listener->onTouchBegan || (listener->wouldClaim && !listener->wouldClaim(locations[i])))
+                continue;
+            reached[i].pushBack(listener);
+            if (listener->isSwallowTouches())
+                break;
+        }
+    }
+    return reached;
+}
+
 void EventDispatcher::deliverToClaimants(TouchPhase phase)
 {
-    if (isFading())
-        return;
     Touch* touch = touch_;
     const Vector<TouchListener*> claimants = claimants_;
     for (TouchListener* listener : claimants) {

@@ -17,8 +17,10 @@ enum class TouchPhase { BEGAN, MOVED, ENDED, CANCELLED };
 // Delivers the single touch to the registered listeners. At "began" the listeners whose node is running
 // are offered the touch in order: higher global z of the node first, then the reverse of drawing order
 // (children with local z >= 0 before their parent, higher local z and later siblings first, children
-// with z < 0 after their parent). A node's visibility plays no part. Nothing is delivered while the
-// director runs a fade. The director owns the one instance.
+// with z < 0 after their parent). A node's visibility plays no part. While the director runs a fade,
+// touches are held back: a touch that begins is offered to no one and a move reaches no one, and a
+// touch claimed before the fade that is released meanwhile reaches its claimants as cancelled. Every
+// claimed touch thus ends as ended or cancelled. The director owns the one instance.
 class EventDispatcher {
 public:
     EventDispatcher() = default;
@@ -53,6 +55,14 @@ public:
 
     // The finger that is down, or null.
     Touch* getCurrentTouch() const { return touch_; }
+    // The listeners that claimed the touch in progress, in order of claim.
+    const Vector<TouchListener*>& getClaimants() const { return claimants_; }
+    // While the director runs a fade.
+    bool isHoldingTouchesBack() const;
+    // For each point, the listeners that a touch beginning there would reach now, in the order they
+    // would be offered it, up to and with the first that swallows; none while touches are held back.
+    // Asked through the listeners' wouldClaim: nothing is delivered.
+    std::vector<Vector<TouchListener*>> getClaimantsAt(const std::vector<Vec2>& locations) const;
 
 private:
     struct QueuedTouch {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/base/Ref.h"
+#include "engine/base/Vec2.h"
 
 namespace eng {
 
@@ -30,6 +31,10 @@ public:
 
     // Returns whether the listener claims the touch; an unset began claims nothing.
     std::function<bool(Touch*, Event*)> onTouchBegan;
+    // Whether onTouchBegan would claim a touch beginning at the world point, answered without side
+    // effects, so that a host can ask what a tap would reach; it must agree with onTouchBegan. Unset:
+    // the listener counts as claiming every touch.
+    std::function<bool(const Vec2&)> wouldClaim;
     std::function<void(Touch*, Event*)> onTouchMoved;
     std::function<void(Touch*, Event*)> onTouchEnded;
     std::function<void(Touch*, Event*)> onTouchCancelled;

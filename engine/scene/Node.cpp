@@ -174,6 +174,8 @@ void Node::sortChildrenIfNeeded() const
 
 void Node::setLocalZOrder(int localZOrder)
 {
+    if (localZOrder == localZOrder_)
+        return;
     localZOrder_ = localZOrder;
     if (parent_ != nullptr) {
         orderOfArrival_ = nextOrderOfArrival();

@@ -53,6 +53,8 @@ public:
     Node* getParent() const { return parent_; }
 
     // drawing order
+    // A new value puts the node after its siblings already at that value; the value it has changes
+    // nothing.
     virtual void setLocalZOrder(int localZOrder);
     int getLocalZOrder() const { return localZOrder_; }
     // The first key of touch dispatch; belongs to this node only, not to its children.

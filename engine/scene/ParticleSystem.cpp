@@ -47,13 +47,14 @@ void ParticleSystem::onExit()
 
 void ParticleSystem::update(float dt)
 {
-    if (active_) {
-        elapsedSeconds_ += dt;
-        if (durationSeconds_ >= 0.0f && elapsedSeconds_ >= durationSeconds_)
-            active_ = false;
-    }
+    if (!active_ || durationSeconds_ < 0.0f)
+        return;
+    elapsedSeconds_ += dt;
+    if (elapsedSeconds_ < durationSeconds_)
+        return;
+    active_ = false;
     // Removal may let go of the last holder: nothing touches this system afterwards.
-    if (!active_ && autoRemoveOnFinish_)
+    if (autoRemoveOnFinish_)
         removeFromParent();
 }
 

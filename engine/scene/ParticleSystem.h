@@ -7,9 +7,9 @@
 namespace eng {
 
 // An emitter named by its particle file. Nothing is simulated: it keeps whether it emits and how often
-// it was restarted. It emits for ever unless given a duration; once it stops emitting (its duration
-// ran out, or stopSystem()) it has finished, and with auto-remove on it then removes itself from its
-// parent in its next update.
+// it was restarted. It emits for ever unless given a duration. A system with a duration stops when that
+// has run out and, with auto-remove on, removes itself from its parent in that update; stopSystem()
+// only stops it, so an endless system never removes itself.
 class ParticleSystem : public Node {
 public:
     static constexpr float DURATION_INFINITY = -1.0f;
@@ -23,7 +23,7 @@ public:
     // Starts emitting from the beginning: active again, the duration counted anew, the restart count
     // up by one.
     void resetSystem();
-    // Stops emitting; the system stays where it is unless auto-remove is on.
+    // Stops emitting; the system stays where it is, auto-remove or not.
     void stopSystem();
     bool isActive() const { return active_; }
     unsigned getRestartCount() const { return restartCount_; }

@@ -41,6 +41,7 @@ void Widget::setTouchEnabled(bool enabled)
     listener_->retain();
     listener_->setSwallowTouches(swallowTouches_);
     listener_->onTouchBegan = [this](Touch* touch, Event* event) { return touchBegan(touch, event); };
+    listener_->wouldClaim = [this](const Vec2& location) { return claims(location); };
     listener_->onTouchMoved = [this](Touch* touch, Event* event) { touchMoved(touch, event); };
     listener_->onTouchEnded = [this](Touch* touch, Event* event) { touchEnded(touch, event); };
     listener_->onTouchCancelled = [this](Touch* touch, Event* event) { touchCancelled(touch, event); };
@@ -61,17 +62,26 @@ bool Widget::isTouchable() const
 
 bool Widget::hitTest(const Vec2& worldPoint) const
 {
+    // A widget shrunk to nothing (a scale of 0 on it or on an ancestor) covers no point.
+    const AffineTransform toWorld = getNodeToWorldTransform();
+    if (!toWorld.isInvertible())
+        return false;
     const Size& size = getContentSize();
-    return Rect{0.0f, 0.0f, size.width, size.height}.containsPoint(convertToNodeSpace(worldPoint));
+    return Rect{0.0f, 0.0f, size.width, size.height}.containsPoint(toWorld.inverse().apply(worldPoint));
 }
 
 void Widget::onTouchEvent(TouchEventType, const Vec2&)
 {
 }
 
+bool Widget::claims(const Vec2& worldPoint) const
+{
+    return isTouchable() && hitTest(worldPoint);
+}
+
 bool Widget::touchBegan(Touch* touch, Event*)
 {
-    if (!isTouchable() || !hitTest(touch->getLocation()))
+    if (!claims(touch->getLocation()))
         return false;
     highlighted_ = true;
     report(TouchEventType::BEGAN, touch->getLocation());

@@ -42,7 +42,8 @@ public:
 
     // Touch-enabled, enabled and visible through every ancestor.
     bool isTouchable() const;
-    // Whether the world point lies in (0, 0, width, height) of this widget through its full transform.
+    // Whether the world point lies in (0, 0, width, height) of this widget through its full transform;
+    // never while a scale of 0 on the widget or an ancestor shrinks it to nothing.
     bool hitTest(const Vec2& worldPoint) const;
     // While a touch it claimed is down and the finger is inside.
     bool isHighlighted() const { return highlighted_; }
@@ -53,6 +54,8 @@ protected:
     virtual void onTouchEvent(TouchEventType type, const Vec2& worldPoint);
 
 private:
+    // Whether a touch beginning at the point is this widget's to claim.
+    bool claims(const Vec2& worldPoint) const;
     bool touchBegan(Touch* touch, Event* event);
     void touchMoved(Touch* touch, Event* event);
     void touchEnded(Touch* touch, Event* event);

@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/base/AutoreleasePool.h"
@@ -68,8 +70,27 @@ TEST_F(NodeTest, DrawingOrderIsLocalZThenArrival)
     EXPECT_EQ(children.at(1), b);
     EXPECT_EQ(children.at(2), a);
     EXPECT_EQ(children.at(3), c);
-    a->setLocalZOrder(1);  // a reorder counts as a new arrival among equals
-    EXPECT_EQ(root->getChildren().at(3), a);
+}
+
+// Setting the z-order a node already has changes nothing; a new one puts it after the siblings already
+// at that z-order, as a new arrival there.
+TEST_F(NodeTest, OnlyAChangedLocalZMovesANodeAmongItsSiblings)
+{
+    Node* a = addNamed(root, "a", -1, 1);
+    Node* b = addNamed(root, "b", -1, 0);
+    Node* c = addNamed(root, "c", -1, 1);
+    const auto order = [this] {
+        std::string names;
+        for (const Node* child : root->getChildren())
+            names += child->getName();
+        return names;
+    };
+    a->setLocalZOrder(1);
+    EXPECT_EQ(order(), "bac");
+    b->setLocalZOrder(1);
+    EXPECT_EQ(order(), "acb");
+    c->setLocalZOrder(-1);
+    EXPECT_EQ(order(), "cab");
 }
 
 TEST_F(NodeTest, RemoveChildByTagRemovesTheFirstAndIgnoresAMiss)

@@ -61,7 +61,7 @@ struct FinishCase {
 
 class ParticleFinish : public ParticleSystemTest, public ::testing::WithParamInterface<FinishCase> {};
 
-TEST_P(ParticleFinish, StopsEmittingAtItsDurationAndAutoRemovesOnceFinished)
+TEST_P(ParticleFinish, StopsEmittingAtItsDurationAndAutoRemovesOnlyWhenItRunsOut)
 {
     const FinishCase& c = GetParam();
     ParticleSystem* system = addSystem(c.durationSeconds, c.autoRemove);
@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         FinishCase{"InfiniteNeverFinishes", INFINITE, true, false, true, true, true, true},
         FinishCase{"FiniteStopsAndStays", 1.0f, false, false, true, true, false, true},
         FinishCase{"FiniteStopsAndRemovesItself", 1.0f, true, false, true, true, false, false},
-        FinishCase{"StoppedWithAutoRemoveGoes", INFINITE, true, true, false, false, false, false},
+        FinishCase{"EndlessStoppedWithAutoRemoveStays", INFINITE, true, true, false, true, false, true},
+        FinishCase{"FiniteStoppedEarlyWithAutoRemoveStays", 1.0f, true, true, false, true, false, true},
         FinishCase{"StoppedWithoutAutoRemoveStays", INFINITE, false, true, false, true, false, true}),
     [](const ::testing::TestParamInfo<FinishCase>& param) { return std::string(param.param.name); });
 

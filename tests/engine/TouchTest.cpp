@@ -172,6 +172,63 @@ TEST_F(TouchTest, ListenersOfANodeGoWithItsDestructionAndWithAReset)
     EXPECT_EQ(dispatcher.getCurrentTouch(), nullptr);
 }
 
+// Hosts ask what a tap would reach without making it: the answer is the claimants the tap then has.
+TEST_F(TouchTest, TheClaimantsAtAPointAreThoseATouchBeginningThereGets)
+{
+    addRecorder(scene, "relay", true, false, 0, 255.0f);
+    ui::Button* button = ui::Button::create();
+    button->setName("button");
+    button->setContentSize({100, 50});
+    button->setPosition(320, 568);
+    scene->addChild(button);
+    // A swallowing blocker over the lower half of the screen that says so without side effects.
+    Node* blocker = Node::create();
+    blocker->setName("blocker");
+    scene->addChild(blocker, 5);
+    TouchListener* blocking = TouchListener::create();
+    blocking->setSwallowTouches(true);
+    blocking->wouldClaim = [](const Vec2& point) { return point.y < 568; };
+    blocking->onTouchBegan = [this](Touch* touch, Event*) {
+        events.push_back("blocker began");
+        return touch->getLocation().y < 568;
+    };
+    dispatcher.addListenerWithSceneGraphPriority(blocking, blocker);
+
+    const std::vector<Vec2> points = {{320, 568}, {320, 100}, {600, 1000}, {320, 593}};
+    const std::vector<Vector<TouchListener*>> predicted = dispatcher.getClaimantsAt(points);
+    ASSERT_EQ(predicted.size(), points.size());
+    EXPECT_TRUE(events.empty()) << "asking delivers nothing";
+    const auto names = [](const Vector<TouchListener*>& listeners) {
+        std::string text;
+        for (const TouchListener* listener : listeners)
+            text += listener->getNode()->getName() + " ";
+        return text;
+    };
+    EXPECT_EQ(names(predicted[0]), "relay button ");
+    EXPECT_EQ(names(predicted[1]), "relay blocker ");
+    EXPECT_EQ(names(predicted[2]), "relay ");
+    for (size_t i = 0; i < points.size(); ++i) {
+        SCOPED_TRACE(names(predicted[i]));
+        dispatcher.touchBegan(points[i].x, points[i].y);
+        EXPECT_EQ(names(dispatcher.getClaimants()), names(predicted[i]));
+        dispatcher.touchCancelled(points[i].x, points[i].y);
+    }
+
+    Director::getInstance().replaceSceneWithFade(Scene::create(), 1.0f, Color3B::WHITE);
+    frames(1);
+    ASSERT_TRUE(dispatcher.isHoldingTouchesBack());
+    EXPECT_TRUE(dispatcher.getClaimantsAt(points).front().empty()) << "a fade holds every touch back";
+}
+
+TEST_F(TouchTest, SettingTheSameLocalZKeepsTheOrderOfArrival)
+{
+    Node* earlier = addRecorder(scene, "earlier", true, true, 2);
+    addRecorder(scene, "later", true, true, 2);
+    earlier->setLocalZOrder(2);
+    dispatcher.tap(1, 1);
+    EXPECT_EQ(events, (Events{"later began", "later ended"}));
+}
+
 TEST_F(TouchTest, NoTouchIsDeliveredDuringAFade)
 {
     Scene* next = Scene::create();
@@ -189,6 +246,25 @@ TEST_F(TouchTest, NoTouchIsDeliveredDuringAFade)
     ASSERT_FALSE(Director::getInstance().isInTransition());
     dispatcher.tap(1, 1);
     EXPECT_EQ(events, (Events{"next began", "next ended"}));
+}
+
+// Cases: released and system-cancelled during the fade; either way the claimant hears "cancelled".
+TEST_F(TouchTest, ATouchClaimedBeforeAFadeAndLiftedDuringItEndsAsCancelled)
+{
+    for (const TouchPhase lift : {TouchPhase::ENDED, TouchPhase::CANCELLED}) {
+        SCOPED_TRACE(lift == TouchPhase::ENDED ? "released" : "cancelled");
+        events.clear();
+        addRecorder(Director::getInstance().getRunningScene(), "held", true, true);
+        dispatcher.touchBegan(1, 1);
+        Director::getInstance().replaceSceneWithFade(Scene::create(), 1.0f, Color3B::WHITE);
+        frames(1);
+        ASSERT_TRUE(Director::getInstance().isInTransition());
+        dispatcher.touchMoved(2, 2);
+        dispatcher.dispatchTouch(lift, {2, 2});
+        EXPECT_EQ(events, (Events{"held began", "held cancelled"})) << "the move is held back";
+        EXPECT_EQ(dispatcher.getCurrentTouch(), nullptr);
+        advance(1.0);
+    }
 }
 
 TEST_F(TouchTest, QueuedTouchesArriveAtTheStartOfTheNextFrameWithTheirLocations)

@@ -86,7 +86,9 @@ TEST_F(WidgetTest, LiftingInsideEndsAndLiftingOutsideCancels)
     }
 }
 
-TEST_F(WidgetTest, HiddenAncestorsStopHitsWhileOpacityNeverDoes)
+// A scale of 0 leaves no transform to map a point back through: such a widget covers no point, the
+// lower left corner of the screen included.
+TEST_F(WidgetTest, HiddenOrShrunkAncestorsStopHitsWhileOpacityNeverDoes)
 {
     struct Case {
         const char* name;
@@ -104,6 +106,12 @@ TEST_F(WidgetTest, HiddenAncestorsStopHitsWhileOpacityNeverDoes)
         {"transparent parent", [](Node*, Node* parent, Widget*) { parent->setOpacity(0); }, {320, 568}, true},
         {"touch disabled", [](Node*, Node*, Widget* widget) { widget->setTouchEnabled(false); }, {320, 568}, false},
         {"widget disabled", [](Node*, Node*, Widget* widget) { widget->setEnabled(false); }, {320, 568}, false},
+        {"widget at scale 0, at the screen's corner", [](Node*, Node*, Widget* widget) { widget->setScale(0.0f); },
+         {0, 0}, false},
+        {"widget at scale 0, at its position", [](Node*, Node*, Widget* widget) { widget->setScale(0.0f); },
+         {320, 568}, false},
+        {"grandparent at scale 0, at the screen's corner",
+         [](Node* grandparent, Node*, Widget*) { grandparent->setScale(0.0f); }, {0, 0}, false},
         {"corner", [](Node*, Node*, Widget*) {}, {270, 543}, true},
         {"just outside", [](Node*, Node*, Widget*) {}, {320, 593.5f}, false},
     };
@@ -166,6 +174,33 @@ TEST_F(WidgetTest, ASwallowingWidgetHidesTheTouchFromTheWidgetBelow)
         EXPECT_EQ(below, swallow ? Types{} : (Types{Type::BEGAN, Type::ENDED}));
         lower->removeFromParent();
         upper->removeFromParent();
+    }
+}
+
+// A button pressed and a slider held when a fade starts are let go once the finger lifts during it.
+TEST_F(WidgetTest, AWidgetHeldWhenAFadeStartsIsLetGoWhenTheFingerLifts)
+{
+    const struct {
+        const char* name;
+        Widget* (*create)();
+    } kinds[] = {{"button", [] { return static_cast<Widget*>(Button::create()); }},
+                 {"slider", [] { return static_cast<Widget*>(Slider::create()); }}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        Widget* widget = kind.create();
+        Types received;
+        widget->setContentSize({100, 50});
+        widget->setPosition(320, 568);
+        widget->addTouchEventListener([&received](Ref*, Type type) { received.push_back(type); });
+        Director::getInstance().getRunningScene()->addChild(widget);
+        dispatcher.touchBegan(320, 568);
+        ASSERT_TRUE(widget->isHighlighted());
+        Director::getInstance().replaceSceneWithFade(Scene::create(), 0.5f, Color3B::BLACK);
+        frames(1);
+        dispatcher.touchEnded(320, 568);
+        EXPECT_FALSE(widget->isHighlighted());
+        EXPECT_EQ(received, (Types{Type::BEGAN, Type::CANCELED}));
+        advance(0.5);
     }
 }
 

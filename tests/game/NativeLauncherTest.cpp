@@ -52,6 +52,13 @@ TEST_F(NativeLauncherTest, FailedLookupMakesTheCallDoNothing)
     EXPECT_TRUE(eng::JavaBridge::getCalls().empty());
 }
 
+TEST_F(NativeLauncherTest, TheTabletQueryAndTheNotificationSetupAskNothingOfTheActivity)
+{
+    EXPECT_FALSE(NativeLauncher::isTablet());
+    NativeLauncher::setupNotification();
+    EXPECT_TRUE(eng::JavaBridge::getCalls().empty());
+}
+
 TEST_F(NativeLauncherTest, PagesAreWebAddresses)
 {
     for (const char* url : {NativeLauncher::Url::DEVELOPER_PAGE, NativeLauncher::Url::STORE_PAGE,

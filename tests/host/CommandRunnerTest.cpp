@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,21 +7,27 @@
 
 #include "host/Command.h"
 #include "host/CommandRunner.h"
+#include "host/ScreenReport.h"
 
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Device.h"
+#include "engine/input/Touch.h"
+#include "engine/input/TouchListener.h"
 #include "engine/platform/JavaBridge.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Scale9Sprite.h"
+#include "tests/support/ProbeNode.h"
 #include "tests/support/WidgetSceneTest.h"
 
 namespace host {
@@ -38,6 +45,8 @@ public:
     {
         calls.push_back("background");
         eng::Director::getInstance().stopAnimation();
+        if (onBackground)
+            onBackground();
     }
     void applicationWillEnterForeground() override
     {
@@ -46,6 +55,7 @@ public:
     }
 
     std::vector<std::string> calls;
+    std::function<void()> onBackground;
 };
 
 // A screen with a button "Yes" and the same name "ok" in two panels, "left" and "right".
@@ -60,6 +70,24 @@ protected:
     }
 
     CommandRunner::Result run(const std::string& line) { return runner.run(Command::parse(line)); }
+    // A layer of size at the lower left corner whose listener claims every touch inside it.
+    static eng::Node* addListener(eng::Node* parent, const std::string& name, bool swallows, const eng::Size& size,
+                                  float globalZ)
+    {
+        eng::Node* node = swallows ? static_cast<eng::Node*>(eng::ColorLayer::create(eng::Color4B{0, 0, 0, 0}))
+                                   : eng::Node::create();
+        node->setName(name);
+        node->setContentSize(size);
+        node->setGlobalZOrder(globalZ);
+        parent->addChild(node);
+        eng::TouchListener* listener = eng::TouchListener::create();
+        listener->setSwallowTouches(swallows);
+        const auto inside = [node](const eng::Vec2& point) { return node->getBoundingBox().containsPoint(point); };
+        listener->wouldClaim = inside;
+        listener->onTouchBegan = [inside](eng::Touch* touch, eng::Event*) { return inside(touch->getLocation()); };
+        eng::Director::getInstance().getEventDispatcher().addListenerWithSceneGraphPriority(listener, node);
+        return node;
+    }
     static unsigned long frame() { return eng::Director::getInstance().getFrameIndex(); }
 
     CommandRunner runner;
@@ -92,7 +120,7 @@ TEST_F(CommandRunnerTest, APathResolvesANameThatAloneIsAmbiguous)
     const CommandRunner::Result ambiguous = run("tap ok");
 
     EXPECT_FALSE(ambiguous.ok);
-    EXPECT_EQ(ambiguous.error, "2 visible, touch-enabled widgets are named \"ok\"; name one by more of its path:\n"
+    EXPECT_EQ(ambiguous.error, "2 widgets that take a tap are named \"ok\"; name one by more of its path:\n"
                                "  left/ok  button at (160, 700)\n"
                                "  right/ok  button at (480, 700)");
     EXPECT_TRUE(leftOk.empty());
@@ -182,7 +210,7 @@ TEST_F(CommandRunnerTest, WaitAdvancesTheClockByWholeFramesOfASixtiethOfASecond)
 TEST_F(CommandRunnerTest, TheRecordsShowOnlyWhatIsNewSinceTheLastCommand)
 {
     eng::Audio::getInstance().preloadBackgroundMusic("bgm_title.mp3");
-    eng::log("started");
+    eng::logInfo("started");
     screen()->getChildByName<eng::ui::Button*>("Yes")->addTouchEventListener([](eng::Ref*, Type type) {
         if (type != Type::ENDED)
             return;
@@ -192,13 +220,13 @@ TEST_F(CommandRunnerTest, TheRecordsShowOnlyWhatIsNewSinceTheLastCommand)
         if (eng::JavaBridge::getStaticMethodInfo(method, "org/example/AppActivity", "push", "(Ljava/lang/String;II)V"))
             eng::JavaBridge::callStaticVoidMethod(method, {std::string("Look \"up\""), 8, 1});
         eng::Device::showMessageBox("No network.", "Notice");
-        eng::log("Yes tapped");
+        eng::logInfo("Yes tapped");
     });
 
     const std::string start = runner.report();
     EXPECT_NE(start.find("since the last command:\n"
                          "  audio: preload music \"bgm_title.mp3\"\n"
-                         "  log: started\n"),
+                         "  log: 1 line; `log` shows it\n"),
               std::string::npos)
         << start;
 
@@ -209,7 +237,7 @@ TEST_F(CommandRunnerTest, TheRecordsShowOnlyWhatIsNewSinceTheLastCommand)
                               "  audio: play effect \"yes.mp3\", gain 0.50, volume 1.00\n"
                               "  java: org/example/AppActivity.push(\"Look \\\"up\\\"\", 8, 1)\n"
                               "  message box: \"Notice\" \"No network.\"\n"
-                              "  log: Yes tapped\n"),
+                              "  log: 1 line; `log` shows it\n"),
               std::string::npos)
         << tap.output;
     EXPECT_EQ(tap.output.find("bgm_title.mp3"), std::string::npos) << "the preload was shown at the start";
@@ -219,6 +247,135 @@ TEST_F(CommandRunnerTest, TheRecordsShowOnlyWhatIsNewSinceTheLastCommand)
     ASSERT_TRUE(look.ok);
     EXPECT_NE(look.output.find("since the last command: nothing asked\n"), std::string::npos) << look.output;
     EXPECT_EQ(look.output.find("yes.mp3"), std::string::npos);
+}
+
+// By default the log is summed up as its count, with each line that says something failed in full;
+// a runner asked for the whole log prints every line.
+TEST_F(CommandRunnerTest, TheLogIsCountedAndItsFailuresShownInFullUnlessTheWholeLogIsAsked)
+{
+    screen()->getChildByName<eng::ui::Button*>("Yes")->addTouchEventListener([](eng::Ref*, Type type) {
+        if (type != Type::ENDED)
+            return;
+        eng::logInfo("1");
+        eng::log("CsvData::save: cannot write /save/Item.csv: Permission denied");
+        eng::logInfo("2");
+    });
+    const CommandRunner::Result summed = run("tap Yes");
+    EXPECT_NE(summed.output.find("  log: 3 lines; `log` shows them\n"
+                                 "  failed: CsvData::save: cannot write /save/Item.csv: Permission denied\n"),
+              std::string::npos)
+        << summed.output;
+    EXPECT_EQ(summed.output.find("log: 1\n"), std::string::npos);
+    EXPECT_EQ(run("log").output, "log: 1\nlog: CsvData::save: cannot write /save/Item.csv: Permission denied\nlog: 2\n");
+
+    CommandRunner whole(true);
+    (void)whole.report();  // what the start asked
+    const CommandRunner::Result all = whole.run(Command::parse("tap Yes"));
+    EXPECT_NE(all.output.find("  log: 1\n"
+                              "  log: CsvData::save: cannot write /save/Item.csv: Permission denied\n"
+                              "  log: 2\n"),
+              std::string::npos)
+        << all.output;
+}
+
+TEST_F(CommandRunnerTest, ATapSaysWhatTookItOrWhatHeldItBack)
+{
+    const auto firstLine = [this](const std::string& line) {
+        const CommandRunner::Result result = run(line);
+        EXPECT_TRUE(result.ok) << result.error;
+        return result.output.substr(0, result.output.find('\n'));
+    };
+    EXPECT_EQ(firstLine("tap Yes"), "tap: taken by Yes button");
+    EXPECT_EQ(firstLine("tap 600 1000"), "tap: nothing takes a touch at (600, 1000)");
+
+    addListener(screen(), "relay", false, {640, 1136}, 255.0f);
+    EXPECT_EQ(firstLine("tap 600 1000"), "tap: heard by relay eng::Node, which let it pass; nothing else takes it");
+    EXPECT_EQ(firstLine("press 200 300"), "press: taken by Yes button") << "the relay only listens in";
+    ASSERT_TRUE(run("release 200 300").ok);
+
+    eng::Node* block = addListener(screen(), "", true, {640, 1136}, 1000.0f);
+    EXPECT_EQ(firstLine("tap 200 300"), "tap: held back by a touch block, (no name) eng::ColorLayer");
+    block->removeFromParent();
+
+    eng::Scene* next = eng::Scene::create();
+    Events nextEvents;
+    addButton(next, "next", {200, 300}, nextEvents);
+    eng::Director::getInstance().replaceSceneWithFade(next, 1.0f, eng::Color3B::WHITE);
+    ASSERT_TRUE(run("wait 0.1").ok);
+    EXPECT_EQ(firstLine("tap 200 300"), "tap: held back by the fade: no touch is delivered while it runs");
+    EXPECT_EQ(yes, (Events{Type::BEGAN, Type::ENDED, Type::BEGAN, Type::ENDED}));
+    EXPECT_TRUE(nextEvents.empty());
+}
+
+// A layer over the lower half of the screen that shows something: the widgets under it are not
+// offered, and one named is refused with what covers it; children of a covering layer still reach.
+TEST_F(CommandRunnerTest, OnlyWidgetsThatATapAtTheirCentreReachesAreOffered)
+{
+    eng::Node* cover = addListener(screen(), "", true, {640, 500}, 0.0f);
+    cover->setOpacity(128);
+    Events obj;
+    addButton(addPanel(cover, "front", {0, 0}, {640, 500}), "obj", {500, 100}, obj);
+
+    const std::string look = run("look").output;
+    EXPECT_NE(look.find("widgets:\n"
+                        "  left/ok  button at (160, 700)\n"
+                        "  right/ok  button at (480, 700)\n"
+                        "  front/obj  button at (500, 100)\n"),
+              std::string::npos)
+        << look;
+    const CommandRunner::Result covered = run("tap Yes");
+    EXPECT_FALSE(covered.ok);
+    EXPECT_EQ(covered.error, "no widget named \"Yes\" takes a tap now:\n"
+                             "  Yes  button at (200, 300): (no name) eng::ColorLayer takes a tap there first\n"
+                             "the widgets that take a tap:\n"
+                             "  left/ok  button at (160, 700)\n"
+                             "  right/ok  button at (480, 700)\n"
+                             "  front/obj  button at (500, 100)");
+    EXPECT_EQ(frame(), 0u);
+    ASSERT_TRUE(run("tap front/obj").ok);
+    EXPECT_EQ(obj, (Events{Type::BEGAN, Type::ENDED}));
+    EXPECT_TRUE(yes.empty());
+
+    // The incoming screen's widget is held back until its fade ends.
+    eng::Scene* next = eng::Scene::create();
+    Events nextEvents;
+    addButton(next, "next", {320, 568}, nextEvents);
+    eng::Director::getInstance().replaceSceneWithFade(next, 1.0f, eng::Color3B::WHITE);
+    ASSERT_TRUE(run("wait 0.1").ok);
+    EXPECT_NE(run("look").output.find("widgets: none takes a tap\n"), std::string::npos);
+    EXPECT_EQ(run("tap next").error, "no widget named \"next\" takes a tap now:\n"
+                                     "  next  button at (320, 568): the fade holds every touch back\n"
+                                     "the widgets that take a tap: none");
+    ASSERT_TRUE(run("wait 1").ok);
+    ASSERT_TRUE(run("tap next").ok);
+    EXPECT_EQ(nextEvents, (Events{Type::BEGAN, Type::ENDED}));
+}
+
+// Reading the screen and the lifecycle hooks hand records to the pool; they go with the command.
+TEST_F(CommandRunnerTest, ACommandThatRunsNoFrameFreesWhatItMade)
+{
+    int destroyed = 0;
+    ScreenReport::setGameSection([&destroyed](std::ostream&) { eng::test::ProbeNode::create(&destroyed); });
+    ASSERT_TRUE(run("look").ok);
+    EXPECT_EQ(destroyed, 1);
+    ASSERT_TRUE(run("look").ok);
+    EXPECT_EQ(destroyed, 2);
+    ScreenReport::setGameSection(nullptr);
+
+    RecordingApplication application;
+    application.onBackground = [&destroyed] { eng::test::ProbeNode::create(&destroyed); };
+    ASSERT_TRUE(run("background").ok);
+    EXPECT_EQ(destroyed, 3);
+    EXPECT_EQ(frame(), 0u);
+    EXPECT_EQ(eng::AutoreleasePool::getInstance().size(), 0u);
+}
+
+TEST_F(CommandRunnerTest, HelpListsTheCommands)
+{
+    const CommandRunner::Result help = run("help");
+    ASSERT_TRUE(help.ok);
+    EXPECT_EQ(help.output, "the commands:\n" + Command::help());
+    EXPECT_EQ(frame(), 0u);
 }
 
 TEST_F(CommandRunnerTest, LogPrintsTheLinesOfTheLastCommandThatRanTheGame)
@@ -291,9 +448,12 @@ TEST_F(CommandRunnerTest, BackgroundAndForegroundGoThroughTheApplication)
     EXPECT_FALSE(run("background").ok);
     const CommandRunner::Result tap = run("tap Yes");
     EXPECT_FALSE(tap.ok);
-    EXPECT_EQ(tap.error, "the app is in the background; bring it back with foreground first");
-    ASSERT_TRUE(run("wait 1").ok);
+    EXPECT_EQ(tap.error, "the app is in the background: nothing runs until foreground");
+    const CommandRunner::Result wait = run("wait 1");
+    EXPECT_FALSE(wait.ok);
+    EXPECT_EQ(wait.error, tap.error);
     EXPECT_EQ(frame(), 0u) << "no frame runs while the loop is stopped";
+    EXPECT_NE(run("look").output.find("widgets: none takes a tap while the frame loop is stopped\n"), std::string::npos);
 
     ASSERT_TRUE(run("foreground").ok);
     ASSERT_TRUE(run("tap Yes").ok);

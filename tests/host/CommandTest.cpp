@@ -32,6 +32,7 @@ TEST(Command, ParsesEachCommandOfTheLanguage)
         {"type hello", Kind::TYPE, "type hello"},
         {"return", Kind::RETURN, "return"},
         {"quit", Kind::QUIT, "quit"},
+        {"help", Kind::HELP, "help"},
         {"  \twait 2   # the intro\r", Kind::WAIT, "wait 2"},
         {"", Kind::NOTHING, ""},
         {"   \t", Kind::NOTHING, ""},
@@ -66,7 +67,11 @@ TEST(Command, RejectsWhatIsNotACommandWithTheReason)
     };
     const Case cases[] = {
         {"jump", "unknown command \"jump\"; the commands are tap, press, move, release, wait, look, log, "
-                 "background, foreground, type, return and quit"},
+                 "background, foreground, type, return, help and quit"},
+        {"tpa fade", "unknown command \"tpa\" (did you mean tap?); the commands are"},
+        {"wiat 6", "unknown command \"wiat\" (did you mean wait?)"},
+        {"lok", "unknown command \"lok\" (did you mean look?)"},
+        {"help me", "help takes no arguments"},
         {"Tap fade", "unknown command \"Tap\""},
         {"tap", "expected tap NAME, tap A/B/C or tap X Y"},
         {"tap a b c", "expected tap NAME, tap A/B/C or tap X Y"},
@@ -96,6 +101,19 @@ TEST(Command, RejectsWhatIsNotACommandWithTheReason)
         const Command command = Command::parse(test.line);
         EXPECT_EQ(command.kind, Kind::INVALID);
         EXPECT_NE(command.error.find(test.reason), std::string::npos) << command.error;
+    }
+}
+
+TEST(Command, HelpGivesEveryCommandOneLine)
+{
+    const std::string help = "\n" + Command::help();
+    for (const char* form : {"tap NAME", "tap A/B/C", "tap X Y", "press X Y", "move X Y", "release X Y", "wait S",
+                             "look", "log", "background", "foreground", "type TEXT", "return", "help", "quit"}) {
+        SCOPED_TRACE(form);
+        const size_t line = help.find("\n  " + std::string(form) + "  ");
+        ASSERT_NE(line, std::string::npos) << help;
+        const size_t end = help.find('\n', line + 1);
+        EXPECT_GT(end - line, std::string(form).size() + 10) << "a form with what it does";
     }
 }
 

@@ -110,27 +110,36 @@ TEST(HostOptions, OptionsReplaceTheDefaults)
     EXPECT_EQ(parsed.options.scriptFile, KELVANOR_SOURCE_DIR "/tests/play/title_fade.txt");
 }
 
-TEST(HostOptions, HelpEndsWithSuccessAndABadCommandLineWithTheReason)
+// The help starts with the usage and gives each command and each exit status.
+TEST(HostOptions, HelpEndsWithSuccessAndABadCommandLineWithTheUsageStatusAndTheReason)
 {
     const Parsed help = parse({"--help"});
-    EXPECT_EQ(help.status, 0);
-    for (const char* option : {"--script", "--resources", "--save", "--language", "tap NAME"})
-        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    EXPECT_EQ(help.status, HostOptions::EXIT_DONE);
+    EXPECT_EQ(help.out.rfind("Usage: kelvanor [OPTIONS]\n", 0), 0u) << help.out;
+    for (const char* text : {"--script", "--resources", "--save", "--language", "--log", "\n  tap NAME  ",
+                             "\n  help  ", "\n  0  ", "\n  1  ", "\n  2  a usage error"})
+        EXPECT_NE(help.out.find(text), std::string::npos) << text;
 
     const std::vector<std::vector<const char*>> bad = {
         {"--bogus"},
         {"--script", "/no/such/script.txt"},
         {"--resources", "/no/such/folder"},
         {"--language"},
+        {"--save"},
         {"extra"},
     };
     for (const std::vector<const char*>& args : bad) {
         SCOPED_TRACE(args.front());
         const Parsed parsed = parse(args);
-        ASSERT_TRUE(parsed.status.has_value());
-        EXPECT_NE(*parsed.status, 0);
+        EXPECT_EQ(parsed.status, HostOptions::EXIT_USAGE);
         EXPECT_NE(parsed.err, "");
     }
+}
+
+TEST(HostOptions, LogAsksForTheWholeLog)
+{
+    EXPECT_FALSE(parse({}).options.wholeLog);
+    EXPECT_TRUE(parse({"--log"}).options.wholeLog);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST_F(HostSessionTest, AScriptEchoesEachCommandWithTheScreenAfterItAndSkipsComm
     EXPECT_EQ(frame(), 32u);
     const std::string printed = out.str();
     EXPECT_EQ(printed.rfind("screen: eng::Layer\nclock: 0.000 s, frame 0\n", 0), 0u) << "the start screen comes first";
-    const size_t tap = printed.find("\n> tap Yes\nscreen: eng::Layer\nclock: 0.033 s, frame 2\n");
+    const size_t tap = printed.find("\n> tap Yes\ntap: taken by Yes button\nscreen: eng::Layer\nclock: 0.033 s, frame 2\n");
     const size_t wait = printed.find("\n> wait 0.5\nscreen: eng::Layer\nclock: 0.533 s, frame 32\n");
     EXPECT_NE(tap, std::string::npos) << printed;
     EXPECT_NE(wait, std::string::npos) << printed;
@@ -96,7 +96,8 @@ TEST_F(HostSessionTest, AnInteractiveSessionPromptsAndGoesOnAfterAnError)
     EXPECT_EQ(yes, (Events{Type::BEGAN, Type::ENDED}));
     EXPECT_EQ(frame(), 2u) << "nothing runs after quit";
     const std::string printed = out.str();
-    EXPECT_NE(printed.find("> > screen: eng::Layer\nclock: 0.033 s, frame 2\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("> > tap: taken by Yes button\nscreen: eng::Layer\nclock: 0.033 s, frame 2\n"), std::string::npos)
+        << printed;
 }
 
 } // namespace

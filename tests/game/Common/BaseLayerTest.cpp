@@ -18,6 +18,18 @@ eng::EventDispatcher& dispatcher()
     return eng::Director::getInstance().getEventDispatcher();
 }
 
+// A transparent layer of size at the origin of a holder placed at position on the screen layer.
+BaseLayer* addLayerInHolder(eng::Node* screen, const eng::Vec2& position, const eng::Size& size)
+{
+    eng::Node* holder = eng::Node::create();
+    holder->setPosition(position);
+    screen->addChild(holder);
+    BaseLayer* layer = BaseLayer::create(eng::Color4B{0, 0, 0, 0});
+    layer->setContentSize(size);
+    holder->addChild(layer);
+    return layer;
+}
+
 TEST_F(BaseLayerTest, SwallowsTouchesThatBeginInsideItsBoundsOnly)
 {
     runTitle();
@@ -42,18 +54,31 @@ TEST_F(BaseLayerTest, NestedLayerSwallowsTouchesInsideItsAreaOnTheScreen)
 {
     runTitle();
     std::shared_ptr<int> taps = addTapProbe(screen());
-    eng::Node* holder = eng::Node::create();
-    holder->setPosition(0.0f, 900.0f);
-    screen()->addChild(holder);
-    BaseLayer* layer = BaseLayer::create(eng::Color4B{0, 0, 0, 0});
-    ASSERT_NE(layer, nullptr);
-    layer->setContentSize({640.0f, 200.0f});
-    holder->addChild(layer);
+    addLayerInHolder(screen(), {0.0f, 900.0f}, {640.0f, 200.0f});
 
     tap(320.0f, 1000.0f);
     EXPECT_EQ(*taps, 0) << "inside the layer where it shows";
     tap(320.0f, 100.0f);
     EXPECT_EQ(*taps, 1) << "its size measured from the screen's origin is not its area";
+}
+
+// Cases: the layer itself and its holder at scale 0, each tapped at the screen's corner and at the
+// layer's place; a shrunk layer shows nothing and takes nothing.
+TEST_F(BaseLayerTest, ALayerShrunkToNothingTakesNoTouch)
+{
+    runTitle();
+    std::shared_ptr<int> taps = addTapProbe(screen());
+    for (const bool shrinkHolder : {false, true}) {
+        SCOPED_TRACE(shrinkHolder ? "holder at scale 0" : "layer at scale 0");
+        BaseLayer* layer = addLayerInHolder(screen(), {100.0f, 100.0f}, {200.0f, 200.0f});
+        eng::Node* holder = layer->getParent();
+        (shrinkHolder ? holder : static_cast<eng::Node*>(layer))->setScale(0.0f);
+        const int before = *taps;
+        tap(0.0f, 0.0f);
+        tap(100.0f, 100.0f);
+        EXPECT_EQ(*taps, before + 2);
+        holder->removeFromParent();
+    }
 }
 
 // A subclass's overrides of the layer's touch handlers receive the touches it claims.

@@ -102,6 +102,7 @@ TEST_F(LineAtTest, CloseButtonOrFramePopsItAwayOnce)
         EXPECT_TRUE(isShown(dialog));
         advance(0.05);
         EXPECT_FALSE(isShown(dialog)) << "gone after 0.5 s";
+        EXPECT_TRUE(eng::JavaBridge::getCalls().empty()) << "its closing call asks nothing of the activity";
         tapCentre();
         EXPECT_EQ(*taps, 0) << "touches blocked for 0.7 s";
         advance(0.2);

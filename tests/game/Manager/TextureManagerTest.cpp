@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/CsvData.h"
+
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/game/support/GameTest.h"
@@ -21,6 +23,8 @@ TEST_F(TextureManagerTest, PreloadsEveryListedPictureAndTheSpriteSheetAndCountsT
     EXPECT_TRUE(eng::Log::contains("31"));
     frames(5);
     EXPECT_EQ(textures->getLoadedCount(), 31) << "each load reports once";
+    ASSERT_NE(textures->getFileList(), nullptr);
+    EXPECT_EQ(textures->getFileList()->getCount(), 30) << "the list outlives the preload";
 }
 
 TEST_F(TextureManagerTest, MissingListPreloadsOnlyTheSpriteSheet)

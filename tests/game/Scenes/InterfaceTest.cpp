@@ -14,13 +14,17 @@ namespace {
 
 using game::test::ScreenTest;
 
-// A screen layer that writes the hooks it receives.
+// A screen layer that writes the hooks it receives, the forms with a touch id marked "with id".
 class JournalScene : public Vantor::Scene {
 public:
     void touch(const eng::Vec2& p) override { record("touch", p); }
     void touchMoved(const eng::Vec2& p) override { record("moved", p); }
     void touchEnded(const eng::Vec2& p) override { record("ended", p); }
     void touchCancelled(const eng::Vec2& p) override { record("cancelled", p); }
+    void touch(const eng::Vec2& p, int) override { record("touch with id", p); }
+    void touchMoved(const eng::Vec2& p, int) override { record("moved with id", p); }
+    void touchEnded(const eng::Vec2& p, int) override { record("ended with id", p); }
+    void touchCancelled(const eng::Vec2& p, int) override { record("cancelled with id", p); }
 
     std::vector<std::string> calls;
 
@@ -53,6 +57,7 @@ protected:
     std::shared_ptr<int> taps;
 };
 
+// The relay passes points only: the hooks that take a touch id hear nothing.
 TEST_F(InterfaceTest, RelaysBeganMovedAndEndedWithoutSwallowing)
 {
     relay->setScene(scene);
