@@ -255,13 +255,16 @@ bool ObjectLayer::followUp(ProgressManager::ConditionType solved, ProgressManage
     return true;
 }
 
-bool ObjectLayer::useItem(ItemManager::ItemType item, float ignoreSeconds, float gain)
+bool ObjectLayer::useItem(ItemManager::ItemType item, float ignoreSeconds, float gain, float soundDelaySeconds)
 {
     if (!isSelected(item))
         return false;
     ItemManager::getInstance()->removeItem(item);
     GameManager::getInstance()->beginIgnoringInteractionEvents(ignoreSeconds);
-    SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, gain);
+    if (soundDelaySeconds > 0.0f)
+        SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, gain, soundDelaySeconds);
+    else
+        SoundManager::getInstance()->soundEffect(SoundManager::fileName::GREATE, gain);
     return true;
 }
 

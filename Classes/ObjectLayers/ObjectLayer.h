@@ -128,8 +128,8 @@ protected:
                   std::function<void()> opening);
     // The use of item on a spot: nothing, and false, unless item is the one selected in the item bar;
     // else the item is spent (saved), every input is ignored for ignoreSeconds and "greate.mp3" plays at
-    // gain. What shows the result is the view's own.
-    bool useItem(ItemManager::ItemType item, float ignoreSeconds, float gain = 1.0f);
+    // gain, soundDelaySeconds later. What shows the result is the view's own.
+    bool useItem(ItemManager::ItemType item, float ignoreSeconds, float gain = 1.0f, float soundDelaySeconds = 0.0f);
     // The view takes itself off the game scene's stack delaySeconds from now, with count views in all
     // (the views below it first come back on top in turn). Off the game scene it logs and does nothing.
     void closeSelf(float delaySeconds, int count = 1);
