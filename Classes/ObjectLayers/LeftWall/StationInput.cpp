@@ -3,6 +3,8 @@
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/SoundManager.h"
+#include "ObjectLayers/LeftWall/BlueTrain.h"
+#include "ObjectLayers/LeftWall/GreenTrain.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/FadeIn.h"
@@ -93,8 +95,8 @@ void StationInput::lookUpParts()
     blackCover = rootChild<eng::Node>(Name::BLACK);
     blueTrain = frontChild<eng::ui::Widget>(Name::BLUE);
     greenTrain = frontChild<eng::ui::Widget>(Name::GREEN);
-    setMissingViewEvent(blueTrain, Name::FRONT, "BlueTrain");
-    setMissingViewEvent(greenTrain, Name::FRONT, "GreenTrain");
+    setNextLayerEvent(blueTrain, &createView<BlueTrain>);
+    setNextLayerEvent(greenTrain, &createView<GreenTrain>);
 }
 
 bool StationInput::isAccepted() const

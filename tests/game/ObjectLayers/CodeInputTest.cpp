@@ -18,6 +18,8 @@
 #include "ObjectLayers/FrontWall/AnemoneDrawerInputBottom.h"
 #include "ObjectLayers/FrontWall/AnemoneDrawerInputCenter.h"
 #include "ObjectLayers/FrontWall/AnemoneDrawerInputTop.h"
+#include "ObjectLayers/LeftWall/BlueTrain.h"
+#include "ObjectLayers/LeftWall/GreenTrain.h"
 #include "ObjectLayers/LeftWall/StationInput.h"
 #include "ObjectLayers/LeftWall/TrainInputBlue.h"
 #include "ObjectLayers/LeftWall/TrainInputGreen.h"
@@ -550,7 +552,20 @@ TEST_F(StationInputTest, AStationOpenedWithATrainCalledShowsItAndWaitsForADial)
     advance(1.0);
     EXPECT_EQ(effectCount("train2.mp3"), 0) << "no check runs while a train stands";
     tapView(station, "front/green");
-    EXPECT_TRUE(eng::Log::contains("StationInput: front/green opens GreenTrain"));
+    frames(1);
+    EXPECT_NE(dynamic_cast<GreenTrain*>(top()), nullptr);
+}
+
+TEST_F(StationInputTest, TheBlueTrainAtThePlatformOpensItsView)
+{
+    tapBack();
+    advance(0.2);
+    use(ItemManager::MATCH);
+    StationInput::currentPasswords = StationInput::BLUE;
+    station = open(StationInput::create());
+    tapView(station, "front/blue");
+    frames(1);
+    EXPECT_NE(dynamic_cast<BlueTrain*>(top()), nullptr);
 }
 
 TEST_F(StationInputTest, AfterARestartNoTrainStandsAtThePlatform)
