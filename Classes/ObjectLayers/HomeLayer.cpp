@@ -7,7 +7,9 @@
 #include "Manager/ProgressManager.h"
 #include "Models/Condition.h"
 #include "Models/Item.h"
+#include "ObjectLayers/LeftWall/Station.h"
 #include "ObjectLayers/LeftWall/StationInput.h"
+#include "ObjectLayers/LeftWall/WhaleSharkView.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/ImageView.h"
@@ -121,8 +123,8 @@ void HomeLayer::lookUpLeft(eng::ui::Widget* wall)
     leftRight = child<eng::ui::ImageView>(wall, Name::RIGHT);
     leftRabbit = child<eng::ui::ImageView>(wall, Name::RABBIT);
     particle = child<eng::ParticleSystem>(wall, Name::PARTICLE);
-    setMissingViewEvent(leftLeft, Name::LEFT, "Station");
-    setMissingViewEvent(leftRight, Name::LEFT, "WhaleSharkView");
+    setNextLayerEvent(leftLeft, &createView<Station>);
+    setNextLayerEvent(leftRight, &createView<WhaleSharkView>);
 }
 
 void HomeLayer::lookUpBack(eng::ui::Widget* wall)

@@ -11,7 +11,9 @@
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Models/Item.h"
+#include "ObjectLayers/LeftWall/Station.h"
 #include "ObjectLayers/LeftWall/StationInput.h"
+#include "ObjectLayers/LeftWall/WhaleSharkView.h"
 #include "Scenes/GameScene.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ParticleSystem.h"
@@ -200,7 +202,6 @@ TEST_F(HomeLayerTest, TapZonesOfViewsNotYetBuiltOpenNothing)
         {{"front/left", "PoolView"}, {"front/right", "HomePoolView"}},
         {{"right/obj", "CeilingHole"}, {"right/left", "SharkDrawerView"}, {"right/right", "ForkliftDoor"}},
         {{"back/left", "DoorView"}, {"back/right", "Refrigerator"}},
-        {{"left/left", "Station"}, {"left/right", "WhaleSharkView"}},
     };
     for (const auto& zones : walls) {
         for (const auto& [path, view] : zones) {
@@ -213,6 +214,22 @@ TEST_F(HomeLayerTest, TapZonesOfViewsNotYetBuiltOpenNothing)
         tapSceneNode("footer/right");
         advance(0.25);
     }
+}
+
+TEST_F(HomeLayerTest, TheLeftWallOpensTheStationAndTheWhaleSharkTank)
+{
+    GameScene* scene = runGame();
+    advance(2.1);
+    tapSceneNode("footer/left");
+    advance(0.25);
+    tapNode(homeNode("left/left"));
+    frames(1);
+    EXPECT_NE(dynamic_cast<Station*>(scene->getObjectLayers().back()), nullptr);
+    tapSceneNode("footer/back");
+    advance(0.25);
+    tapNode(homeNode("left/right"));
+    frames(1);
+    EXPECT_NE(dynamic_cast<WhaleSharkView*>(scene->getObjectLayers().back()), nullptr);
 }
 
 // Cases: a layout without one of the walls, and one without a picture.
