@@ -8,23 +8,21 @@
 #include "ObjectLayers/FrontWall/HomePoolView.h"
 #include "Scenes/ItemListLayer.h"
 #include "engine/platform/Audio.h"
-#include "tests/game/support/RoomViewTest.h"
+#include "tests/game/ObjectLayers/FrontWall/FrontWallViewTest.h"
 
 namespace {
 
-using game::test::RoomViewTest;
+using game::test::FrontWallViewTest;
 
 constexpr double FRAME = 1.0 / 60.0;
 
-class HomePoolTest : public RoomViewTest {
+class HomePoolTest : public FrontWallViewTest {
 protected:
-    // The close-up, opened from the hub as play opens it.
+    // The close-up, opened from the hub.
     HomePool* openPool()
     {
         hub = open(HomePoolView::create());
-        tapView(hub, "front/pool");
-        frames(1);
-        return dynamic_cast<HomePool*>(top());
+        return openFrom<HomePool>(hub, "front/pool");
     }
     static int opacity(const ObjectLayer* view, const std::string& path)
     {
@@ -33,12 +31,6 @@ protected:
     static bool shown(const ObjectLayer* view, const std::string& path)
     {
         return viewNode(view, path)->isVisible();
-    }
-    // A tap on the close-up away from the anchor's spot.
-    static void tapWater(const ObjectLayer* pool)
-    {
-        const eng::Vec2 corner = viewNode(pool, "front")->convertToWorldSpace({30.0f, 700.0f});
-        tap(corner.x, corner.y);
     }
 
     HomePoolView* hub = nullptr;
@@ -50,7 +42,7 @@ TEST_F(HomePoolTest, ThePumpSetsThePoolUpAndOnceItShowsInFullTheBucketFillsIt)
     HomePool* pool = openPool();
     ASSERT_NE(pool, nullptr);
 
-    tapWater(pool);
+    tapCorner(pool);
     EXPECT_TRUE(isUsed(ItemManager::AIR_PUMP));
     EXPECT_EQ(savedCell("Item.csv", "1021", "isUse"), "1");
     ASSERT_EQ(effectCount("greate.mp3"), 1);
@@ -70,7 +62,7 @@ TEST_F(HomePoolTest, ThePumpSetsThePoolUpAndOnceItShowsInFullTheBucketFillsIt)
 
     // Right at the end of the block the bucket is taken.
     select(ItemManager::BUCKET_WITH_WATER);
-    tapWater(pool);
+    tapCorner(pool);
     EXPECT_TRUE(isUsed(ItemManager::BUCKET_WITH_WATER));
     EXPECT_EQ(effectCount("greate.mp3"), 2);
     EXPECT_EQ(blockerCount(), 1);
@@ -97,7 +89,7 @@ TEST_F(HomePoolTest, AnythingButThePumpOrTheBucketOnASetUpPoolDoesNothing)
             select(selected);
         HomePool* pool = openPool();
         ASSERT_NE(pool, nullptr);
-        tapWater(pool);
+        tapCorner(pool);
         advance(1.0);
         EXPECT_EQ(effectCount("greate.mp3"), 0);
         EXPECT_FALSE(isUsed(ItemManager::BUCKET_WITH_WATER));
@@ -167,14 +159,11 @@ TEST_F(HomePoolTest, ATurnFromAnotherWallBringsTheAnimalWithTheAnchorWhichIsPick
     ASSERT_TRUE(isComplete(ProgressManager::POOL_ANIMAL_APPEARED));
     EXPECT_TRUE(homeNode("front/animal")->isVisible());
 
-    tapNode(homeNode("front/right"));
-    frames(1);
-    hub = dynamic_cast<HomePoolView*>(top());
+    hub = openFrom<HomePoolView>(top(), "front/right");
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(shown(hub, "front/animal"));
-    tapView(hub, "front/pool");
-    frames(1);
-    const ObjectLayer* pool = top();
+    const HomePool* pool = openFrom<HomePool>(hub, "front/pool");
+    ASSERT_NE(pool, nullptr);
     tapView(pool, "front/item");
     advance(0.3);
     EXPECT_TRUE(isGot(ItemManager::ANCHOR_1));
@@ -186,9 +175,8 @@ TEST_F(HomePoolTest, ATurnFromAnotherWallBringsTheAnimalWithTheAnchorWhichIsPick
     tapBack();
     EXPECT_FALSE(shown(hub, "front/item"));
     EXPECT_TRUE(shown(hub, "front/animal"));
-    tapView(hub, "front/pool");
-    frames(1);
-    pool = top();
+    pool = openFrom<HomePool>(hub, "front/pool");
+    ASSERT_NE(pool, nullptr);
     EXPECT_FALSE(shown(pool, "front/item")) << "once in the whole game";
     EXPECT_TRUE(shown(pool, "front/animal"));
 }

@@ -8,33 +8,25 @@
 #include "ObjectLayers/FrontWall/PoolView.h"
 #include "Scenes/ItemListLayer.h"
 #include "engine/core/Director.h"
-#include "tests/game/support/RoomViewTest.h"
+#include "tests/game/ObjectLayers/FrontWall/FrontWallViewTest.h"
 
 namespace {
 
-using game::test::RoomViewTest;
+using game::test::FrontWallViewTest;
 
 constexpr double FRAME = 1.0 / 60.0;
 
-class PoseidonTest : public RoomViewTest {
+class PoseidonTest : public FrontWallViewTest {
 protected:
-    // Poseidon, opened from the pool side as play opens it.
+    // Poseidon, opened from the pool side.
     Poseidon* openStatue()
     {
         pool = open(PoolView::create());
-        tapView(pool, "front/obj");
-        frames(1);
-        return dynamic_cast<Poseidon*>(top());
+        return openFrom<Poseidon>(pool, "front/obj");
     }
     static int spearOpacity(const ObjectLayer* statue)
     {
         return viewNode(statue, "front/obj")->getOpacity();
-    }
-    // A tap on the water in the view's top left corner, away from the statue.
-    static void tapCorner(const ObjectLayer* statue)
-    {
-        const eng::Vec2 corner = viewNode(statue, "front")->convertToWorldSpace({30.0f, 700.0f});
-        tap(corner.x, corner.y);
     }
 
     PoolView* pool = nullptr;
