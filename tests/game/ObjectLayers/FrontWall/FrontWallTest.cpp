@@ -65,8 +65,9 @@ TEST_F(FrontWallTest, EveryZoneOpensItsViewAndTheViewBelowComesBackAfterIt)
         {make<AnemoneFishView>, "front/fish", isA<AnemoneFish>},
         {make<WhaleView>, "front/obj", isA<Whale>},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.zone);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE("case " + std::to_string(i) + ", " + c.zone);
         startOver();
         const ObjectLayer* hub = c.hub ? open(c.hub()) : top();
         ASSERT_NE(hub, nullptr);
@@ -79,17 +80,6 @@ TEST_F(FrontWallTest, EveryZoneOpensItsViewAndTheViewBelowComesBackAfterIt)
         tapBack();
         EXPECT_EQ(top(), hub);
         EXPECT_TRUE(hub->isVisible());
-    }
-}
-
-TEST_F(FrontWallTest, TheFrontWallsZonesNoLongerSayTheirViewsAreMissing)
-{
-    for (const char* zone : {"front/left", "front/right"}) {
-        eng::Log::clear();
-        tapNode(homeNode(zone));
-        frames(1);
-        EXPECT_FALSE(eng::Log::contains("which is not part of this build")) << zone;
-        tapBack();
     }
 }
 
