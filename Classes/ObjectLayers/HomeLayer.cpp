@@ -7,6 +7,8 @@
 #include "Manager/ProgressManager.h"
 #include "Models/Condition.h"
 #include "Models/Item.h"
+#include "ObjectLayers/FrontWall/HomePoolView.h"
+#include "ObjectLayers/FrontWall/PoolView.h"
 #include "ObjectLayers/LeftWall/Station.h"
 #include "ObjectLayers/LeftWall/StationInput.h"
 #include "ObjectLayers/LeftWall/WhaleSharkView.h"
@@ -97,8 +99,8 @@ void HomeLayer::lookUpFront(eng::ui::Widget* wall)
     frontObj = child<eng::ui::ImageView>(wall, Name::OBJ);
     frontLeft = child<eng::ui::ImageView>(wall, Name::LEFT);
     frontRight = child<eng::ui::ImageView>(wall, Name::RIGHT);
-    setMissingViewEvent(frontLeft, Name::FRONT, "PoolView");
-    setMissingViewEvent(frontRight, Name::FRONT, "HomePoolView");
+    setNextLayerEvent(frontLeft, &createView<PoolView>);
+    setNextLayerEvent(frontRight, &createView<HomePoolView>);
 }
 
 void HomeLayer::lookUpRight(eng::ui::Widget* wall)

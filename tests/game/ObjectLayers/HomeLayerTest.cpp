@@ -199,7 +199,7 @@ TEST_F(HomeLayerTest, TapZonesOfViewsNotYetBuiltOpenNothing)
     GameScene* scene = runGame();
     advance(2.1);
     const std::vector<std::vector<std::pair<std::string, std::string>>> walls{
-        {{"front/left", "PoolView"}, {"front/right", "HomePoolView"}},
+        {},  // the front wall's zones open their views
         {{"right/obj", "CeilingHole"}, {"right/left", "SharkDrawerView"}, {"right/right", "ForkliftDoor"}},
         {{"back/left", "DoorView"}, {"back/right", "Refrigerator"}},
     };
