@@ -268,6 +268,11 @@ bool ObjectLayer::useItem(ItemManager::ItemType item, float ignoreSeconds, float
     return true;
 }
 
+void ObjectLayer::runAfter(float delaySeconds, std::function<void()> callback)
+{
+    runAction(eng::Sequence::create(eng::DelayTime::create(delaySeconds), eng::CallFunc::create(std::move(callback))));
+}
+
 void ObjectLayer::closeSelf(float delaySeconds, int count)
 {
     runAction(eng::Sequence::create(eng::DelayTime::create(delaySeconds),

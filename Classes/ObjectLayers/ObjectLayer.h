@@ -30,6 +30,8 @@ public:
         float seconds;
         float scale;
     };
+    // The game scene's sea backdrop that shows behind the view while it is on top.
+    enum class Backdrop { NONE, SEA1, SEA2 };
     // Builds a view of class T; a table of views to open holds these.
     using ViewFactory = ObjectLayer* (*)();
     template <class T>
@@ -50,6 +52,8 @@ public:
     virtual void loadLayer();
     // The end of the view's life on the stack: runs callback before it returns.
     virtual void close(const std::function<void()>& callback);
+    // NONE here; the views that stand in the sea name theirs.
+    virtual Backdrop getBackdrop() const { return Backdrop::NONE; }
 
     // Pushes view on the game scene that is the current screen layer; null, or no game scene, is
     // logged and pushes nothing.
@@ -130,6 +134,8 @@ protected:
     // else the item is spent (saved), every input is ignored for ignoreSeconds and "greate.mp3" plays at
     // gain, soundDelaySeconds later. What shows the result is the view's own.
     bool useItem(ItemManager::ItemType item, float ignoreSeconds, float gain = 1.0f, float soundDelaySeconds = 0.0f);
+    // callback runs on this view delaySeconds from now, unless the view has left the stack by then.
+    void runAfter(float delaySeconds, std::function<void()> callback);
     // The view takes itself off the game scene's stack delaySeconds from now, with count views in all
     // (the views below it first come back on top in turn). Off the game scene it logs and does nothing.
     void closeSelf(float delaySeconds, int count = 1);

@@ -206,10 +206,9 @@ void GameScene::setBtnVisble(ObjectLayer* top)
     leftButton->setVisible(home);
     rightButton->setVisible(home);
     backButton->setVisible(!home);
-    // The backdrops belong to the dolphin and the bride-and-groom views, which come with the right
-    // wall's views; until then no top view shows them.
-    sea1->setVisible(false);
-    sea2->setVisible(false);
+    const ObjectLayer::Backdrop backdrop = top->getBackdrop();
+    sea1->setVisible(backdrop == ObjectLayer::Backdrop::SEA1);
+    sea2->setVisible(backdrop == ObjectLayer::Backdrop::SEA2);
 
     const bool brideUsed = isUsed(ItemManager::BRIDE);
     sea1->setPositionY(SEA1_Y);

@@ -47,7 +47,8 @@ public:
     void removeObjectLayer(int count);
     // Refreshes every visible view, bottom to top.
     void loadObjectLayers();
-    // Footer buttons and backdrops for the view top: arrows over the main room, back over any other.
+    // Footer buttons and backdrops for the view top: arrows over the main room, back over any other,
+    // and the sea backdrop that top names.
     void setBtnVisble(ObjectLayer* top);
     // A copy; element 0 is the main room, the last the top view.
     eng::Vector<ObjectLayer*> getObjectLayers() const;

@@ -336,7 +336,7 @@ TEST_F(GameSceneTest, TheMainRoomIsNeverPopped)
     EXPECT_EQ(rooms, 1) << "the main room is a child of the container exactly once";
 }
 
-// Cases: the bride used or not; the backdrops stay hidden over the views of this build.
+// Cases: the bride used or not; the backdrops stay hidden over a view without a sea.
 TEST_F(GameSceneTest, BackdropIsPlacedForTheBrideWhateverTheTopView)
 {
     for (const bool brideUsed : {false, true}) {
