@@ -1,0 +1,101 @@
+#include "tests/game/ObjectLayers/RightWall/RightWallTest.h"
+
+#include "Scenes/GameScene.h"
+#include "engine/core/Director.h"
+#include "engine/platform/Audio.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/ui/VideoPlayer.h"
+#include "engine/ui/Widget.h"
+
+namespace game::test {
+
+void RightWallTest::mark()
+{
+    markSeconds = eng::Director::getInstance().getTotalTime();
+}
+
+void RightWallTest::advanceTo(double secondsAfterMark) const
+{
+    advance(markSeconds + secondsAfterMark - eng::Director::getInstance().getTotalTime());
+}
+
+std::vector<double> RightWallTest::effectTimes(const std::string& file) const
+{
+    std::vector<double> times;
+    for (const eng::EffectPlay& effect : eng::Audio::getInstance().getPlayedEffects()) {
+        if (effect.fileName == file && effect.seconds >= markSeconds)
+            times.push_back(effect.seconds - markSeconds);
+    }
+    return times;
+}
+
+float RightWallTest::lastGain(const std::string& file)
+{
+    float gain = 0.0f;
+    for (const eng::EffectPlay& effect : eng::Audio::getInstance().getPlayedEffects()) {
+        if (effect.fileName == file)
+            gain = effect.volume;
+    }
+    return gain;
+}
+
+std::vector<std::string> RightWallTest::movies()
+{
+    std::vector<std::string> files;
+    for (const eng::Node* child : game()->getChildren()) {
+        if (const auto* movie = dynamic_cast<const eng::ui::VideoPlayer*>(child))
+            files.push_back(movie->getFileName());
+    }
+    return files;
+}
+
+int RightWallTest::opacityOf(const ObjectLayer* view, const std::string& path)
+{
+    const eng::Node* node = viewNode(view, path);
+    EXPECT_NE(node, nullptr) << "no node " << path;
+    return node != nullptr ? node->getOpacity() : -1;
+}
+
+bool RightWallTest::shown(const ObjectLayer* view, const std::string& path)
+{
+    const eng::Node* node = viewNode(view, path);
+    EXPECT_NE(node, nullptr) << "no node " << path;
+    return node != nullptr && node->isVisible();
+}
+
+bool RightWallTest::takesTaps(const ObjectLayer* view, const std::string& path)
+{
+    const auto* widget = dynamic_cast<const eng::ui::Widget*>(viewNode(view, path));
+    EXPECT_NE(widget, nullptr) << "no widget " << path;
+    return widget != nullptr && widget->isTouchable();
+}
+
+std::set<std::string> RightWallTest::shownAmong(const ObjectLayer* view, const std::string& parent,
+                                                const std::vector<std::string>& names)
+{
+    std::set<std::string> shownNames;
+    for (const std::string& name : names) {
+        if (shown(view, parent.empty() ? name : parent + "/" + name))
+            shownNames.insert(name);
+    }
+    return shownNames;
+}
+
+const eng::ParticleSystem* RightWallTest::particleOf(const eng::Node* parent, const std::string& file)
+{
+    for (const eng::Node* child : parent->getChildren()) {
+        const auto* system = dynamic_cast<const eng::ParticleSystem*>(child);
+        if (system != nullptr && system->getFileName() == file)
+            return system;
+    }
+    return nullptr;
+}
+
+eng::ParticleSystem* RightWallTest::particle(const ObjectLayer* view, const std::string& path)
+{
+    auto* system = dynamic_cast<eng::ParticleSystem*>(viewNode(view, path));
+    EXPECT_NE(system, nullptr) << "no particle system " << path;
+    return system;
+}
+
+} // namespace game::test
