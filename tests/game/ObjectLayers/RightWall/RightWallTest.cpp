@@ -1,5 +1,6 @@
 #include "tests/game/ObjectLayers/RightWall/RightWallTest.h"
 
+#include "ObjectLayers/RightWall/BrideAndGroom.h"
 #include "Scenes/GameScene.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Audio.h"
@@ -79,6 +80,20 @@ std::set<std::string> RightWallTest::shownAmong(const ObjectLayer* view, const s
             shownNames.insert(name);
     }
     return shownNames;
+}
+
+void RightWallTest::expectTheBooksMovie(double movieSeconds, const ObjectLayer* castle) const
+{
+    advanceTo(movieSeconds - SLACK);
+    EXPECT_TRUE(movies().empty());
+    advanceTo(movieSeconds + SLACK);
+    EXPECT_EQ(movies(), std::vector<std::string>{"ver2.mp4"});
+    advanceTo(movieSeconds + 1.5 - SLACK);
+    EXPECT_EQ(top(), castle);
+    advanceTo(movieSeconds + 1.5 + SLACK);
+    EXPECT_TRUE(isOnTop<BrideAndGroom>()) << "under the movie";
+    advanceTo(movieSeconds + 5.0 + SLACK);
+    EXPECT_TRUE(movies().empty());
 }
 
 const eng::ParticleSystem* RightWallTest::particleOf(const eng::Node* parent, const std::string& file)

@@ -46,6 +46,9 @@ protected:
     // Those of the nodes parent/name that are shown.
     static std::set<std::string> shownAmong(const ObjectLayer* view, const std::string& parent,
                                             const std::vector<std::string>& names);
+    // The book's movie starts movieSeconds after the mark, over castle, and the bride and groom open
+    // under it 1.5 s later.
+    void expectTheBooksMovie(double movieSeconds, const ObjectLayer* castle) const;
     // The particle system of file among parent's children; null when there is none.
     static const eng::ParticleSystem* particleOf(const eng::Node* parent, const std::string& file);
     // The particle system at path in view; the test fails when there is none.
