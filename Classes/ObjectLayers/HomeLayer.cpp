@@ -12,6 +12,9 @@
 #include "ObjectLayers/LeftWall/Station.h"
 #include "ObjectLayers/LeftWall/StationInput.h"
 #include "ObjectLayers/LeftWall/WhaleSharkView.h"
+#include "ObjectLayers/RightWall/CeilingHole.h"
+#include "ObjectLayers/RightWall/ForkliftDoor.h"
+#include "ObjectLayers/RightWall/SharkDrawerView.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/ImageView.h"
@@ -111,9 +114,9 @@ void HomeLayer::lookUpRight(eng::ui::Widget* wall)
     rightLeft = child<eng::ui::ImageView>(wall, Name::LEFT);
     rightRight = child<eng::ui::ImageView>(wall, Name::RIGHT);
     rightRabbit = child<eng::ui::ImageView>(wall, Name::RABBIT);
-    setMissingViewEvent(rightObj, Name::RIGHT, "CeilingHole");
-    setMissingViewEvent(rightLeft, Name::RIGHT, "SharkDrawerView");
-    setMissingViewEvent(rightRight, Name::RIGHT, "ForkliftDoor");
+    setNextLayerEvent(rightObj, &createView<CeilingHole>);
+    setNextLayerEvent(rightLeft, &createView<SharkDrawerView>);
+    setNextLayerEvent(rightRight, &createView<ForkliftDoor>);
 }
 
 void HomeLayer::lookUpLeft(eng::ui::Widget* wall)

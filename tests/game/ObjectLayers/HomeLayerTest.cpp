@@ -14,6 +14,9 @@
 #include "ObjectLayers/LeftWall/Station.h"
 #include "ObjectLayers/LeftWall/StationInput.h"
 #include "ObjectLayers/LeftWall/WhaleSharkView.h"
+#include "ObjectLayers/RightWall/CeilingHole.h"
+#include "ObjectLayers/RightWall/ForkliftDoor.h"
+#include "ObjectLayers/RightWall/SharkDrawerView.h"
 #include "Scenes/GameScene.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ParticleSystem.h"
@@ -195,12 +198,11 @@ TEST_F(HomeLayerTest, StartsOnTheFrontWallWithTheOtherWallsHidden)
 // Until the hub views exist, each tap zone logs the view it would open and the room stays on top.
 TEST_F(HomeLayerTest, TapZonesOfViewsNotYetBuiltOpenNothing)
 {
-    use(ItemManager::MATCH);  // the ceiling's zone shows only then
     GameScene* scene = runGame();
     advance(2.1);
     const std::vector<std::vector<std::pair<std::string, std::string>>> walls{
         {},  // the front wall's zones open their views
-        {{"right/obj", "CeilingHole"}, {"right/left", "SharkDrawerView"}, {"right/right", "ForkliftDoor"}},
+        {},  // and so do the right wall's
         {{"back/left", "DoorView"}, {"back/right", "Refrigerator"}},
     };
     for (const auto& zones : walls) {
@@ -230,6 +232,30 @@ TEST_F(HomeLayerTest, TheLeftWallOpensTheStationAndTheWhaleSharkTank)
     tapNode(homeNode("left/right"));
     frames(1);
     EXPECT_NE(dynamic_cast<WhaleSharkView*>(scene->getObjectLayers().back()), nullptr);
+}
+
+// Cases: the right wall's three zones and the views they open.
+TEST_F(HomeLayerTest, TheRightWallsZonesOpenTheirViews)
+{
+    use(ItemManager::MATCH);  // the ceiling's zone shows only then
+    const std::vector<std::pair<std::string, std::function<bool(const ObjectLayer*)>>> zones{
+        {"right/left", [](const ObjectLayer* view) { return dynamic_cast<const SharkDrawerView*>(view) != nullptr; }},
+        {"right/obj", [](const ObjectLayer* view) { return dynamic_cast<const CeilingHole*>(view) != nullptr; }},
+        {"right/right", [](const ObjectLayer* view) { return dynamic_cast<const ForkliftDoor*>(view) != nullptr; }},
+    };
+    GameScene* scene = runGame();
+    advance(2.1);
+    tapSceneNode("footer/right");
+    advance(0.25);
+    for (const auto& [path, opened] : zones) {
+        SCOPED_TRACE(path);
+        tapNode(homeNode(path));
+        frames(1);
+        ASSERT_EQ(scene->getObjectLayers().size(), 2u);
+        EXPECT_TRUE(opened(scene->getObjectLayers().back()));
+        tapSceneNode("footer/back");
+        advance(0.25);
+    }
 }
 
 // Cases: a layout without one of the walls, and one without a picture.
