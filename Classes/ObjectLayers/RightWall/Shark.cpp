@@ -75,9 +75,10 @@ void Shark::lightFuse()
     const ItemManager::ItemType match = items->getCurrentItemType();
     if (match != ItemManager::MATCH && match != ItemManager::BONUS_MATCH)
         return;
-    // After the clear the selected match is the bonus copy: spending it lets each match light the fuse
-    // once.
-    items->removeItem(match);
+    // After the clear the selected match is the bonus copy. It stays in the bar until the flight's bonus
+    // piece is found, so a piece missed can be tried for again; from then on it is spent like the match.
+    if (match == ItemManager::MATCH || !isPieceHidden(BonusListLayer::SHARK_ACTION))
+        items->removeItem(match);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::FUSE, FUSE_GAIN);
     GameManager::getInstance()->createTouchBlockLayer(FUSE_BLOCK_SECONDS);
     showParticle();

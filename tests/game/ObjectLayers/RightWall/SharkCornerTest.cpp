@@ -178,30 +178,37 @@ TEST_F(SharkCornerTest, TheMatchOnTheFuseSparksAndTheFlightOpens3SecondsLater)
     EXPECT_EQ(opacityOf(shark, "front/obj"), 0);
 }
 
-// Cases: either match, before and after the clear; the selected one is spent, and without a match
-// nothing happens.
-TEST_F(SharkCornerTest, TheFuseSpendsTheSelectedMatchSoEachMatchLightsItOnce)
+// Cases: either match, before and after the clear, and after the flight's bonus piece was found. The
+// match is spent; the bonus match only once the piece is found, so a missed piece can be tried for
+// again. Without a match nothing happens.
+TEST_F(SharkCornerTest, TheFuseSpendsTheSelectedMatchOnceItsFlightHasNothingLeftToGive)
 {
     struct Case {
         const char* name;
         bool cleared;
+        bool pieceFound;
         ItemManager::ItemType selected;
+        bool lights;
         std::vector<ItemManager::ItemType> spent;
         std::vector<ItemManager::ItemType> kept;
     };
     const std::vector<Case> cases{
-        {"the match", false, ItemManager::MATCH, {ItemManager::MATCH}, {ItemManager::BONUS_MATCH}},
-        {"the bonus match after the clear", true, ItemManager::BONUS_MATCH, {ItemManager::BONUS_MATCH}, {}},
-        {"a match kept for after the clear", true, ItemManager::MATCH, {ItemManager::MATCH},
+        {"the match", false, false, ItemManager::MATCH, true, {ItemManager::MATCH}, {ItemManager::BONUS_MATCH}},
+        {"the bonus match, the piece still hidden", true, false, ItemManager::BONUS_MATCH, true, {},
          {ItemManager::BONUS_MATCH}},
-        {"another item", false, ItemManager::BOOK, {}, {ItemManager::BOOK, ItemManager::MATCH}},
-        {"nothing selected", false, ItemManager::ItemType{0}, {}, {ItemManager::MATCH}},
+        {"the bonus match, the piece found", true, true, ItemManager::BONUS_MATCH, true, {ItemManager::BONUS_MATCH}, {}},
+        {"a match kept for after the clear", true, false, ItemManager::MATCH, true, {ItemManager::MATCH},
+         {ItemManager::BONUS_MATCH}},
+        {"another item", false, false, ItemManager::BOOK, false, {}, {ItemManager::BOOK, ItemManager::MATCH}},
+        {"nothing selected", false, false, ItemManager::ItemType{0}, false, {}, {ItemManager::MATCH}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         startOver();
         if (c.cleared)
             complete(ProgressManager::GAME_CLEAR);
+        if (c.pieceFound)
+            got(static_cast<ItemManager::ItemType>(BonusListLayer::SHARK_ACTION));
         if (c.selected == ItemManager::BONUS_MATCH)
             use(ItemManager::MATCH);
         if (c.selected != 0)
@@ -212,21 +219,22 @@ TEST_F(SharkCornerTest, TheFuseSpendsTheSelectedMatchSoEachMatchLightsItOnce)
             EXPECT_TRUE(isUsed(item)) << item;
         for (const ItemManager::ItemType item : c.kept)
             EXPECT_FALSE(isUsed(item)) << item;
-        EXPECT_EQ(effectCount("fuse.mp3"), c.spent.empty() ? 0 : 1);
-        EXPECT_EQ(blockerCount(), c.spent.empty() ? 0 : 1);
+        EXPECT_EQ(effectCount("fuse.mp3"), c.lights ? 1 : 0);
+        EXPECT_EQ(blockerCount(), c.lights ? 1 : 0);
         advance(3.1);
-        EXPECT_EQ(isOnTop<SharkAction>(), !c.spent.empty());
-        if (c.spent.empty())
+        EXPECT_EQ(isOnTop<SharkAction>(), c.lights);
+        if (!c.lights)
             continue;
 
-        // The flight over, the fuse takes no second light without another match.
+        // The flight over, the fuse lights again only with a match still in the bar.
         advance(26.0);
         ASSERT_EQ(top(), shark);
-        EXPECT_EQ(slotItems(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+        const bool matchLeft = c.spent.empty();
+        EXPECT_EQ(slotItems(), (std::vector<int>{matchLeft ? c.selected : 0, 0, 0, 0, 0, 0}));
         tapView(shark, "front/obj");
         advance(3.1);
-        EXPECT_EQ(top(), shark);
-        EXPECT_EQ(effectCount("fuse.mp3"), 1);
+        EXPECT_EQ(isOnTop<SharkAction>(), matchLeft);
+        EXPECT_EQ(effectCount("fuse.mp3"), matchLeft ? 2 : 1);
     }
 }
 
