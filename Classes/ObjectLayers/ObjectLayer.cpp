@@ -307,14 +307,17 @@ void ObjectLayer::pickUpBonus(BonusListLayer::LocationType location, eng::ui::Wi
     touchBlock(PICK_UP_SECONDS);
     widget->setTouchEnabled(false);
     widget->runAction(eng::Sequence::create(eng::FadeOut::create(PICK_UP_SECONDS), eng::CallFunc::create([location, widget] {
-                                                GameScene* scene = SceneManager::getInstance()->getCurrentLayerAs<GameScene>();
-                                                BonusListLayer* counter =
-                                                    scene != nullptr ? scene->getBonusListLayer() : nullptr;
-                                                if (counter != nullptr)
-                                                    counter->addGinger(location);
-                                                else
-                                                    eng::log("ObjectLayer: no bonus counter to take piece %d",
-                                                             static_cast<int>(location));
+                                                giveBonusPiece(location);
                                                 widget->stopAllActions();
                                             })));
+}
+
+void ObjectLayer::giveBonusPiece(BonusListLayer::LocationType location)
+{
+    GameScene* scene = SceneManager::getInstance()->getCurrentLayerAs<GameScene>();
+    BonusListLayer* counter = scene != nullptr ? scene->getBonusListLayer() : nullptr;
+    if (counter != nullptr)
+        counter->addGinger(location);
+    else
+        eng::log("ObjectLayer: no bonus counter to take piece %d", static_cast<int>(location));
 }

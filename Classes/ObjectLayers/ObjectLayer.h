@@ -133,6 +133,9 @@ protected:
     // The view takes itself off the game scene's stack delaySeconds from now, with count views in all
     // (the views below it first come back on top in turn). Off the game scene it logs and does nothing.
     void closeSelf(float delaySeconds, int count = 1);
+    // The bonus counter of the game scene takes piece location; without one it is logged and nothing
+    // is counted.
+    static void giveBonusPiece(BonusListLayer::LocationType location);
 
     // seconds; the slide of switchThePoint and its touch block
     float switchDuration = 0.2f;

@@ -11,6 +11,8 @@
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Models/Item.h"
+#include "ObjectLayers/BackWall/DoorView.h"
+#include "ObjectLayers/BackWall/Refrigerator.h"
 #include "ObjectLayers/LeftWall/StationInput.h"
 #include "Scenes/GameScene.h"
 #include "engine/base/Log.h"
@@ -199,7 +201,7 @@ TEST_F(HomeLayerTest, TapZonesOfViewsNotYetBuiltOpenNothing)
     const std::vector<std::vector<std::pair<std::string, std::string>>> walls{
         {{"front/left", "PoolView"}, {"front/right", "HomePoolView"}},
         {{"right/obj", "CeilingHole"}, {"right/left", "SharkDrawerView"}, {"right/right", "ForkliftDoor"}},
-        {{"back/left", "DoorView"}, {"back/right", "Refrigerator"}},
+        {},  // the back wall: both zones open their views
         {{"left/left", "Station"}, {"left/right", "WhaleSharkView"}},
     };
     for (const auto& zones : walls) {
@@ -213,6 +215,24 @@ TEST_F(HomeLayerTest, TapZonesOfViewsNotYetBuiltOpenNothing)
         tapSceneNode("footer/right");
         advance(0.25);
     }
+}
+
+TEST_F(HomeLayerTest, TheBackWallOpensTheExitDoorAndTheRefrigerator)
+{
+    GameScene* scene = runGame();
+    advance(2.1);
+    for (int turn = 0; turn < 2; ++turn) {
+        tapSceneNode("footer/right");
+        advance(0.25);
+    }
+    tapNode(homeNode("back/left"));
+    frames(1);
+    EXPECT_NE(dynamic_cast<DoorView*>(scene->getObjectLayers().back()), nullptr);
+    tapSceneNode("footer/back");
+    advance(0.25);
+    tapNode(homeNode("back/right"));
+    frames(1);
+    EXPECT_NE(dynamic_cast<Refrigerator*>(scene->getObjectLayers().back()), nullptr);
 }
 
 // Cases: a layout without one of the walls, and one without a picture.
