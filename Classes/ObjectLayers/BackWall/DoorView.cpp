@@ -56,7 +56,7 @@ bool DoorView::init()
 {
     if (!initWithLayout(LAYER_NAME))
         return false;
-    drawerButton = setNextLayerEvent(Name::DRAWER, &createView<DoorDrawerView>);
+    setNextLayerEvent(Name::DRAWER, &createView<DoorDrawerView>);
     door = frontChild<eng::ui::Widget>(Name::DOOR);
     setWidgetEvent(door, [this] { tapDoor(); });
     boat = setNextLayerEvent(Name::BOAT, &createView<Submarine>);

@@ -39,7 +39,6 @@ private:
     // The door shows shut: no opening has begun in this view.
     bool isDoorShut() const;
 
-    eng::ui::Widget* drawerButton = nullptr;
     eng::ui::Widget* inputButton = nullptr;
     eng::ui::Widget* door = nullptr;
     eng::ui::Widget* boat = nullptr;

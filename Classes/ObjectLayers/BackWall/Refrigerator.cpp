@@ -55,12 +55,12 @@ bool Refrigerator::init()
         return false;
     for (int door : {TOP_DOOR, BOTTOM_DOOR})
         setWidgetEvent(doorAt(door).picture, [this, door] { tapDoor(door); });
-    mannequinButton = setNextLayerEvent(Name::OBJ, &createView<MannequinNearRefrigerator>);
+    setNextLayerEvent(Name::OBJ, &createView<MannequinNearRefrigerator>);
     boxButton = setNextLayerEvent(Name::BOX, &createView<TreasureBox>);
-    tvButton = setNextLayerEvent(Name::TV, &createView<RefrigeratorTv>);
-    if (tvButton != nullptr) {
-        tvPicture = child<eng::ui::Widget>(tvButton, Name::TV);
-        matchPicture = child<eng::ui::Widget>(tvButton, Name::OBJ);
+    // The television's zone holds the two pictures of the set.
+    if (const eng::ui::Widget* tv = setNextLayerEvent(Name::TV, &createView<RefrigeratorTv>)) {
+        tvPicture = child<eng::ui::Widget>(tv, Name::TV);
+        matchPicture = child<eng::ui::Widget>(tv, Name::OBJ);
     }
     bonusMarker = frontChild<eng::ui::Widget>(Name::RABBIT);
     for (size_t i = 0; i < RefrigeratorInputBottom::DEFAULT_COLOR_TYPES.size(); ++i)

@@ -50,8 +50,6 @@ private:
 
     std::array<Door, 2> doors;
     eng::ui::Widget* boxButton = nullptr;
-    eng::ui::Widget* mannequinButton = nullptr;
-    eng::ui::Widget* tvButton = nullptr;
     eng::ui::Widget* tvPicture = nullptr;
     eng::ui::Widget* matchPicture = nullptr;
     eng::ui::Widget* bonusMarker = nullptr;

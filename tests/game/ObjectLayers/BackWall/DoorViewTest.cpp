@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "Manager/DataManager.h"
-#include "Manager/GameManager.h"
 #include "ObjectLayers/BackWall/DoorDrawerView.h"
 #include "ObjectLayers/BackWall/DoorInput.h"
 #include "ObjectLayers/BackWall/GasStationInput.h"
@@ -267,7 +266,7 @@ TEST_F(DoorViewTest, TheOpenDoorLeadsThroughTheEndingToTheClearScreen)
     const eng::Node* front = viewNode(view, "front");
     ASSERT_NE(whiteCover(), nullptr);
     EXPECT_EQ(whiteCover()->getOpacity(), 0);
-    EXPECT_GE(blockerCount(), 1);
+    EXPECT_GE(blockerCount(), 1) << "no input until the clear screen";
     // The ease bends the whole 5 s, so the white begins about 1.6 s after the tap.
     advance(1.5);
     EXPECT_EQ(whiteCover()->getOpacity(), 0);
@@ -281,13 +280,13 @@ TEST_F(DoorViewTest, TheOpenDoorLeadsThroughTheEndingToTheClearScreen)
     EXPECT_EQ(scene->touchCount, taps + 1) << "the tap on the door is the last one counted";
     advance(2.45);
     EXPECT_EQ(screen(), scene);
+    EXPECT_NEAR(front->getScale(), 2.5f, 0.01f);
     EXPECT_FALSE(eng::Audio::getInstance().isBackgroundMusicPlaying()) << "the music has faded";
 
     advance(0.1);
     EXPECT_NE(dynamic_cast<ClearScene*>(screen()), nullptr);
     EXPECT_TRUE(eng::Director::getInstance().isInTransition());
     EXPECT_EQ(DataManager::getInstance()->getTime(), 105) << "the play time with the ending's 5 s";
-    EXPECT_FALSE(GameManager::isTouch);
     advance(1.9);
     EXPECT_TRUE(eng::Director::getInstance().isInTransition());
     advance(0.2);
