@@ -194,16 +194,16 @@ const std::vector<Step>& gameInOrder()
              got(ItemManager::BONUS_DRIVER);
          }},
         {3066, [] { got(ItemManager::BONUS_SHOVEL); }},
-        {3068,
-         [] {
-             spend(ItemManager::BONUS_SHOVEL);
-             bonusPiece(BonusListLayer::TREASURE_BOX);
-         }},
         {3069, [] { got(ItemManager::BONUS_MATCH); }},
         {3071,
          [] {
              spend(ItemManager::BONUS_DRIVER);
              bonusPiece(BonusListLayer::SUBMARINE);
+         }},
+        {3068,
+         [] {
+             spend(ItemManager::BONUS_SHOVEL);
+             bonusPiece(BonusListLayer::TREASURE_BOX);
          }},
         {3072, [] { bonusPiece(BonusListLayer::SHARK_ACTION); }},
         {3073, [] { bonusPiece(BonusListLayer::WHALE_SHARK); }},
