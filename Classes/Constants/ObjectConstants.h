@@ -46,5 +46,6 @@ inline constexpr char BATTERY[] = "battery";
 inline constexpr char BULLET[] = "bullet";
 inline constexpr char WHALE[] = "whale";
 inline constexpr char BEAR[] = "bear";
+inline constexpr char DOOROPEN[] = "dooropen";
 
 } // namespace ObjectConstants::ObjectName

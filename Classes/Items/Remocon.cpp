@@ -7,6 +7,7 @@
 #include "Manager/SceneManager.h"
 #include "Manager/SoundManager.h"
 #include "Models/Item.h"
+#include "ObjectLayers/BackWall/RefrigeratorTv.h"
 #include "Scenes/GameScene.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
@@ -27,6 +28,8 @@ constexpr float COVER_FADE_SECONDS = 1.0f;
 constexpr float BATTERY_BLOCK_SECONDS = 2.5f;
 // The whole television animation runs under this block.
 constexpr float TV_BLOCK_SECONDS = 5.5f;
+// With the television close-up on top only the close-up is refreshed.
+constexpr float TV_VIEW_BLOCK_SECONDS = 2.0f;
 constexpr float POWER_DELAY_SECONDS = 1.0f;
 constexpr float POWER_GAIN = 0.5f;
 constexpr float EFFECT_GAIN = 1.0f;
@@ -94,26 +97,31 @@ void Remocon::insertBattery()
 void Remocon::action()
 {
     ItemManager::getInstance()->removeItem(itemType);
-    // The television view, which would block for 2 s and refresh itself, is not part of the game yet, so
-    // the remote always plays the animation.
-    GameManager::getInstance()->createTouchBlockLayer(TV_BLOCK_SECONDS);
+    // Before the television close-up the set only needs refreshing; anywhere else the animation plays.
+    GameManager::getInstance()->createTouchBlockLayer(tvOnTop(gameScene()) != nullptr ? TV_VIEW_BLOCK_SECONDS
+                                                                                         : TV_BLOCK_SECONDS);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::REMOCOM_ON, POWER_GAIN);
     runAction(eng::Sequence::create(eng::DelayTime::create(POWER_DELAY_SECONDS), eng::CallFunc::create([] {
                                         ItemManager::getInstance()->closeItemViewLayer();
-                                        eng::Node* container = tvContainer();
-                                        if (container == nullptr)
+                                        GameScene* scene = gameScene();
+                                        if (scene == nullptr) {
+                                            eng::log("Remocon::action: the current screen is not the game scene; "
+                                                     "the television does not switch on");
                                             return;
-                                        if (TvAction* tv = TvAction::create())
-                                            container->addChild(tv);
+                                        }
+                                        if (RefrigeratorTv* tv = tvOnTop(scene))
+                                            tv->loadLayer();
+                                        else if (TvAction* animation = TvAction::create())
+                                            scene->getLayer()->addChild(animation);
                                     })));
 }
 
-eng::Node* Remocon::tvContainer()
+GameScene* Remocon::gameScene()
 {
-    auto* scene = SceneManager::getInstance()->getCurrentLayerAs<GameScene>();
-    if (scene == nullptr) {
-        eng::log("Remocon::action: the current screen is not the game scene; no television animation plays");
-        return nullptr;
-    }
-    return scene->getLayer();
+    return SceneManager::getInstance()->getCurrentLayerAs<GameScene>();
+}
+
+RefrigeratorTv* Remocon::tvOnTop(const GameScene* scene)
+{
+    return scene != nullptr ? dynamic_cast<RefrigeratorTv*>(scene->getObjectLayers().back()) : nullptr;
 }

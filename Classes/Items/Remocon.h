@@ -2,12 +2,11 @@
 
 #include "Items/ItemLayer.h"
 
-namespace eng {
-class Node;
-namespace ui {
+class GameScene;
+class RefrigeratorTv;
+namespace eng::ui {
 class ImageView;
 }
-} // namespace eng
 
 // The remote control (item 1004) in its close-up: the first tap turns it over, the second opens the
 // battery compartment, a tap with the battery (1019) selected puts it in, and from then on a tap is
@@ -20,8 +19,9 @@ public:
     static Remocon* createWithItemType(ItemManager::ItemType item);
     bool initWithItemType(ItemManager::ItemType item);
 
-    // The power button: the remote is spent, taps are blocked for 5.5 s, and 1 s later the close-up
-    // closes and the television animation plays.
+    // The power button: the remote is spent and 1 s later the close-up closes. With the television
+    // close-up on top, taps are blocked for 2 s and that view is refreshed; anywhere else they are
+    // blocked for 5.5 s and the television animation plays.
     void action();
     // The battery goes in: it shows for 1.5 s and the compartment and the back fade out; the battery
     // is spent and taps are ignored for 2.5 s.
@@ -30,8 +30,10 @@ public:
 private:
     // The first matching step of the remote's taps.
     void tap();
-    // Where the television animation goes: the game scene's view container; null, logged, elsewhere.
-    static eng::Node* tvContainer();
+    // The running game scene; null elsewhere.
+    static GameScene* gameScene();
+    // The television close-up when it is the top view of scene's stack, else null.
+    static RefrigeratorTv* tvOnTop(const GameScene* scene);
 
     eng::ui::ImageView* backNode = nullptr;
     eng::ui::ImageView* openNode = nullptr;

@@ -7,6 +7,8 @@
 #include "Manager/ProgressManager.h"
 #include "Models/Condition.h"
 #include "Models/Item.h"
+#include "ObjectLayers/BackWall/DoorView.h"
+#include "ObjectLayers/BackWall/Refrigerator.h"
 #include "ObjectLayers/FrontWall/HomePoolView.h"
 #include "ObjectLayers/FrontWall/PoolView.h"
 #include "ObjectLayers/LeftWall/Station.h"
@@ -142,6 +144,6 @@ void HomeLayer::lookUpBack(eng::ui::Widget* wall)
     backRight = child<eng::ui::ImageView>(wall, Name::RIGHT);
     backRabbit = child<eng::ui::ImageView>(wall, Name::RABBIT);
     bonus = child<eng::ui::ImageView>(wall, Name::BONUS);
-    setMissingViewEvent(backLeft, Name::BACK, "DoorView");
-    setMissingViewEvent(backRight, Name::BACK, "Refrigerator");
+    setNextLayerEvent(backLeft, &createView<DoorView>);
+    setNextLayerEvent(backRight, &createView<Refrigerator>);
 }

@@ -171,19 +171,6 @@ eng::ui::Widget* ObjectLayer::setNextLayerEvent(const std::string& name, std::fu
     return widget;
 }
 
-void ObjectLayer::setMissingViewEvent(eng::ui::Widget* zone, const std::string& parentName,
-                                      const std::string& viewName)
-{
-    if (zone == nullptr)
-        return;
-    const std::string path = parentName + "/" + zone->getName();
-    const std::string owner = layoutName.substr(0, layoutName.rfind(".csb"));
-    setWidgetEvent(zone, [owner, path, viewName] {
-        eng::log("%s: %s opens %s, which is not part of this build; nothing opens", owner.c_str(), path.c_str(),
-                 viewName.c_str());
-    });
-}
-
 void ObjectLayer::finishInit()
 {
     loadLayer();
@@ -315,14 +302,17 @@ void ObjectLayer::pickUpBonus(BonusListLayer::LocationType location, eng::ui::Wi
     touchBlock(PICK_UP_SECONDS);
     widget->setTouchEnabled(false);
     widget->runAction(eng::Sequence::create(eng::FadeOut::create(PICK_UP_SECONDS), eng::CallFunc::create([location, widget] {
-                                                GameScene* scene = SceneManager::getInstance()->getCurrentLayerAs<GameScene>();
-                                                BonusListLayer* counter =
-                                                    scene != nullptr ? scene->getBonusListLayer() : nullptr;
-                                                if (counter != nullptr)
-                                                    counter->addGinger(location);
-                                                else
-                                                    eng::log("ObjectLayer: no bonus counter to take piece %d",
-                                                             static_cast<int>(location));
+                                                giveBonusPiece(location);
                                                 widget->stopAllActions();
                                             })));
+}
+
+void ObjectLayer::giveBonusPiece(BonusListLayer::LocationType location)
+{
+    GameScene* scene = SceneManager::getInstance()->getCurrentLayerAs<GameScene>();
+    BonusListLayer* counter = scene != nullptr ? scene->getBonusListLayer() : nullptr;
+    if (counter != nullptr)
+        counter->addGinger(location);
+    else
+        eng::log("ObjectLayer: no bonus counter to take piece %d", static_cast<int>(location));
 }

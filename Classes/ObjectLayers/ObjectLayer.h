@@ -116,9 +116,6 @@ protected:
     void setNextLayerEvent(eng::ui::Widget* widget, std::function<ObjectLayer*()> makeView);
     // The same for the child of "front" named name, which is returned (null, logged, when missing).
     eng::ui::Widget* setNextLayerEvent(const std::string& name, std::function<ObjectLayer*()> makeView);
-    // A tap zone (a child of the node named parentName) whose view is not part of this build: a tap logs
-    // that and opens nothing.
-    void setMissingViewEvent(eng::ui::Widget* zone, const std::string& parentName, const std::string& viewName);
     // loadLayer, then show; the last step of init.
     void finishInit();
     // Lays the view's fish school.
@@ -139,6 +136,9 @@ protected:
     // The view takes itself off the game scene's stack delaySeconds from now, with count views in all
     // (the views below it first come back on top in turn). Off the game scene it logs and does nothing.
     void closeSelf(float delaySeconds, int count = 1);
+    // The bonus counter of the game scene takes piece location; without one it is logged and nothing
+    // is counted.
+    static void giveBonusPiece(BonusListLayer::LocationType location);
 
     // seconds; the slide of switchThePoint and its touch block
     float switchDuration = 0.2f;

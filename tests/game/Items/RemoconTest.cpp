@@ -10,6 +10,7 @@
 #include "Scenes/ItemListLayer.h"
 #include "Scenes/ItemViewLayer.h"
 #include "Items/TvAction.h"
+#include "ObjectLayers/BackWall/RefrigeratorTv.h"
 #include "Models/Item.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
@@ -189,6 +190,35 @@ TEST_F(RemoconInGameTest, ThreeTapsAndTheBatteryThenThePowerButtonSwitchesTheTel
     EXPECT_EQ(televisionInTheRoom(), nullptr);
     tap(320.0f, 20.0f);
     EXPECT_EQ(counted(), before + 1);
+}
+
+// With the television close-up on top the power button refreshes it under a 2 s block: no animation.
+TEST_F(RemoconInGameTest, WithTheTelevisionCloseUpOnTopThePowerButtonRefreshesIt)
+{
+    auto* tvView = RefrigeratorTv::create();
+    ASSERT_NE(tvView, nullptr);
+    game()->getObjectLayers().back()->showNextLayer(tvView);
+    const eng::Node* setOn = tvView->getChildren().front()->getChildByName("front")->getChildByName("tv");
+    spendBattery();
+    ItemManager::getInstance()->addItem(ItemManager::REMOCON);
+    advance(0.35);
+    auto* remote = dynamic_cast<Remocon*>(closeUpItem(bar()->getItemViewLayer()));
+    ASSERT_NE(remote, nullptr);
+
+    tapNode(remote);
+    EXPECT_EQ(savedCell("Item.csv", "1004", "isUse"), "1");
+    EXPECT_FALSE(setOn->isVisible());
+    advance(1.05);
+    EXPECT_TRUE(setOn->isVisible()) << "the close-up is refreshed 1 s after the power button";
+    EXPECT_EQ(televisionInTheRoom(), nullptr);
+    const int before = counted();
+    advance(0.8);
+    tap(320.0f, 20.0f);
+    EXPECT_EQ(counted(), before) << "taps are blocked for 2 s";
+    advance(0.2);
+    tap(320.0f, 20.0f);
+    EXPECT_EQ(counted(), before + 1);
+    EXPECT_TRUE(journal->empty()) << "the view below is not refreshed";
 }
 
 } // namespace

@@ -84,7 +84,7 @@ TEST_F(RecordTest, AHintReadsItsListsAndItsText)
 
 TEST_F(RecordTest, AHintWithAnEmptyConditionCellHasOneEmptyId)
 {
-    writeSaved("Hint_English.csv", "id,text,conditionId,conditionKey,isOpen\n3001,text,,,0");
+    useFixtureTables("hints/noCondition");
     EXPECT_EQ(Hint::createWithId("3001")->getConditionIds(), (std::vector<std::string>{""}));
 }
 

@@ -11,6 +11,8 @@
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
 #include "Models/Item.h"
+#include "ObjectLayers/BackWall/DoorView.h"
+#include "ObjectLayers/BackWall/Refrigerator.h"
 #include "ObjectLayers/LeftWall/Station.h"
 #include "ObjectLayers/LeftWall/StationInput.h"
 #include "ObjectLayers/LeftWall/WhaleSharkView.h"
@@ -195,29 +197,6 @@ TEST_F(HomeLayerTest, StartsOnTheFrontWallWithTheOtherWallsHidden)
         EXPECT_EQ(nodeAt(room->getChildren().front(), wall)->isVisible(), std::string(wall) == "front") << wall;
 }
 
-// Until the hub views exist, each tap zone logs the view it would open and the room stays on top.
-TEST_F(HomeLayerTest, TapZonesOfViewsNotYetBuiltOpenNothing)
-{
-    GameScene* scene = runGame();
-    advance(2.1);
-    const std::vector<std::vector<std::pair<std::string, std::string>>> walls{
-        {},  // the front wall's zones open their views
-        {},  // and so do the right wall's
-        {{"back/left", "DoorView"}, {"back/right", "Refrigerator"}},
-    };
-    for (const auto& zones : walls) {
-        for (const auto& [path, view] : zones) {
-            SCOPED_TRACE(path);
-            eng::Log::clear();
-            tapNode(homeNode(path));
-            EXPECT_TRUE(eng::Log::contains("HomeLayer: " + path + " opens " + view + ", which is not part of this build"));
-            EXPECT_EQ(scene->getObjectLayers().size(), 1u);
-        }
-        tapSceneNode("footer/right");
-        advance(0.25);
-    }
-}
-
 TEST_F(HomeLayerTest, TheLeftWallOpensTheStationAndTheWhaleSharkTank)
 {
     GameScene* scene = runGame();
@@ -256,6 +235,24 @@ TEST_F(HomeLayerTest, TheRightWallsZonesOpenTheirViews)
         tapSceneNode("footer/back");
         advance(0.25);
     }
+}
+
+TEST_F(HomeLayerTest, TheBackWallOpensTheExitDoorAndTheRefrigerator)
+{
+    GameScene* scene = runGame();
+    advance(2.1);
+    for (int turn = 0; turn < 2; ++turn) {
+        tapSceneNode("footer/right");
+        advance(0.25);
+    }
+    tapNode(homeNode("back/left"));
+    frames(1);
+    EXPECT_NE(dynamic_cast<DoorView*>(scene->getObjectLayers().back()), nullptr);
+    tapSceneNode("footer/back");
+    advance(0.25);
+    tapNode(homeNode("back/right"));
+    frames(1);
+    EXPECT_NE(dynamic_cast<Refrigerator*>(scene->getObjectLayers().back()), nullptr);
 }
 
 // Cases: a layout without one of the walls, and one without a picture.
