@@ -1,13 +1,22 @@
 #include "host/GameReport.h"
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "host/TextFormat.h"
 
+#include "Common/CsvData.h"
 #include "Common/Scene.h"
 #include "Constants/Constants.h"
+#include "Constants/CsvConstants.h"
+#include "Manager/CsvManager.h"
 #include "Manager/ItemManager.h"
+#include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
+#include "Models/Condition.h"
+#include "Models/Hint.h"
+#include "Models/Item.h"
 #include "Scenes/BonusListLayer.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/ItemListLayer.h"
@@ -43,6 +52,39 @@ void writeBar(std::ostream& out, const ItemListLayer& bar)
     }
 }
 
+// The ids of a saved table's rows, in the table's order; none when the table is not loaded.
+std::vector<std::string> rowIds(const char* table)
+{
+    const CsvData* data = CsvManager::getInstance()->getCsvData(table);
+    return data != nullptr ? data->getValues(CsvConstants::Keys::ID) : std::vector<std::string>{};
+}
+
+// What the saved tables hold of the game's progress, and the hint the menu would give now.
+void writeProgress(std::ostream& out)
+{
+    out << "conditions complete:";
+    bool any = false;
+    for (const std::string& id : rowIds(CsvConstants::FileName::CONDITION)) {
+        const Condition* condition = Condition::createWithId(id);
+        if (condition != nullptr && condition->isComplate()) {
+            out << ' ' << id;
+            any = true;
+        }
+    }
+    out << (any ? "\n" : " none\n") << "items got:";
+    any = false;
+    for (const std::string& id : rowIds(CsvConstants::FileName::ITEM)) {
+        const Item* item = Item::createWithId(id);
+        if (item != nullptr && item->isGet()) {
+            out << (any ? ", " : " ") << id << (item->isUse() ? " (used)" : "");
+            any = true;
+        }
+    }
+    out << (any ? "\n" : " none\n");
+    if (const Hint* hint = ProgressManager::getInstance()->getHint())
+        out << "hint: " << hint->getHintId() << '\n';
+}
+
 } // namespace
 
 void GameReport::write(std::ostream& out)
@@ -55,6 +97,7 @@ void GameReport::write(std::ostream& out)
     const BonusListLayer* counter = game->getBonusListLayer();
     if (counter != nullptr && counter->isVisibleInTree())
         out << "bonus counter: " << BonusListLayer::getGingerCount() << " of " << counter->getMaxGingerCount() << '\n';
+    writeProgress(out);
 }
 
 } // namespace host

@@ -1,23 +1,30 @@
-# Plays a script with the host and checks how the run ends. ctest runs it as
-#   cmake -D HOST=<kelvanor> -D SCRIPT=<file> -D RESOURCES=<folder> -D SAVE=<folder>
+# Plays scripts with the host and checks how the runs end. ctest runs it as
+#   cmake -D HOST=<kelvanor> -D SCRIPTS=<file>;... -D RESOURCES=<folder> -D SAVE=<folder> -D LANGUAGE=<code>
 #         -D EXPECT_STATUS=<status> [-D EXPECT_ERROR=<regular expression>]
 #         [-D SEED=<folder>] [-D EXPECT_OUTPUT=<regular expression>;...] [-D ARGS=<argument>;...] -P RunScript.cmake
-# The save folder is emptied first, so that every run is a first launch; a seed folder's files are then
-# copied into it, as saved by an earlier game. ARGS are further arguments for the host. Each expression
-# of EXPECT_OUTPUT must match the output.
+# The save folder is emptied first, so that the first run is a first launch; a seed folder's files are
+# then copied into it, as saved by an earlier game. Each script is one launch of the host on that save
+# folder, in order; every run must end with EXPECT_STATUS. ARGS are further arguments for the host. Each
+# expression of EXPECT_OUTPUT must match the output of the runs, one after another.
 file(REMOVE_RECURSE "${SAVE}")
 if(DEFINED SEED)
   file(COPY "${SEED}/" DESTINATION "${SAVE}")
 endif()
-execute_process(
-  COMMAND "${HOST}" --script "${SCRIPT}" --resources "${RESOURCES}" --save "${SAVE}" --language en ${ARGS}
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE output
-  ERROR_VARIABLE errors)
-message("${output}")
-if(NOT status STREQUAL "${EXPECT_STATUS}")
-  message(FATAL_ERROR "the host ended with status ${status}, not ${EXPECT_STATUS}:\n${errors}")
-endif()
+set(output "")
+set(errors "")
+foreach(script IN LISTS SCRIPTS)
+  execute_process(
+    COMMAND "${HOST}" --script "${script}" --resources "${RESOURCES}" --save "${SAVE}" --language "${LANGUAGE}" ${ARGS}
+    RESULT_VARIABLE status
+    OUTPUT_VARIABLE run
+    ERROR_VARIABLE runErrors)
+  message("${run}")
+  string(APPEND output "${run}")
+  string(APPEND errors "${runErrors}")
+  if(NOT status STREQUAL "${EXPECT_STATUS}")
+    message(FATAL_ERROR "the host ended ${script} with status ${status}, not ${EXPECT_STATUS}:\n${runErrors}")
+  endif()
+endforeach()
 if(DEFINED EXPECT_ERROR AND NOT errors MATCHES "${EXPECT_ERROR}")
   message(FATAL_ERROR "the host's message does not match \"${EXPECT_ERROR}\":\n${errors}")
 endif()
