@@ -68,6 +68,31 @@ void RoomViewTest::tapView(const ObjectLayer* view, const std::string& path)
     tapNode(node);
 }
 
+bool RoomViewTest::shown(const ObjectLayer* view, const std::string& path)
+{
+    const eng::Node* node = viewNode(view, path);
+    EXPECT_NE(node, nullptr) << "no node " << path;
+    return node != nullptr && node->isVisible();
+}
+
+int RoomViewTest::opacityOf(const ObjectLayer* view, const std::string& path)
+{
+    const eng::Node* node = viewNode(view, path);
+    EXPECT_NE(node, nullptr) << "no node " << path;
+    return node != nullptr ? node->getOpacity() : -1;
+}
+
+std::set<std::string> RoomViewTest::shownAmong(const ObjectLayer* view, const std::string& parent,
+                                               const std::vector<std::string>& names)
+{
+    std::set<std::string> shownNames;
+    for (const std::string& name : names) {
+        if (shown(view, parent.empty() ? name : parent + "/" + name))
+            shownNames.insert(name);
+    }
+    return shownNames;
+}
+
 void RoomViewTest::tapBack()
 {
     tapSceneNode("footer/back");

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Manager/ItemManager.h"
 #include "Manager/ProgressManager.h"
@@ -50,6 +52,19 @@ protected:
     // Taps the centre of the node at path in view, which must exist.
     static void tapView(const ObjectLayer* view, const std::string& path);
     static void tapBack();
+
+    // what a view shows: the node at path in view, which must exist
+    static bool shown(const ObjectLayer* view, const std::string& path);
+    static int opacityOf(const ObjectLayer* view, const std::string& path);
+    // Those of the nodes parent/name that are shown.
+    static std::set<std::string> shownAmong(const ObjectLayer* view, const std::string& parent,
+                                            const std::vector<std::string>& names);
+    // The top view of the game scene is a T.
+    template <class T>
+    static bool isOnTop()
+    {
+        return dynamic_cast<const T*>(top()) != nullptr;
+    }
 
     // The back button takes taps (and the scene's block panel lets them through).
     static bool isBackButtonLive();

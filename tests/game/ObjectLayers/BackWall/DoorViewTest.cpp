@@ -48,10 +48,6 @@ protected:
         }
         return shown;
     }
-    static int opacity(const ObjectLayer* view, const std::string& path)
-    {
-        return viewNode(view, path)->getOpacity();
-    }
     static bool isTouchable(const ObjectLayer* view, const std::string& path)
     {
         return dynamic_cast<const eng::ui::Widget*>(viewNode(view, path))->isTouchEnabled();
@@ -138,9 +134,9 @@ TEST_F(DoorViewTest, TheViewShowsTheSubmarineThePanelAndTheDoorByTheSavedState)
         const ObjectLayer* view = open(DoorView::create());
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(shownParts(view), c.shown);
-        EXPECT_EQ(opacity(view, "front/boat"), c.boatOpaque ? 255 : 0);
+        EXPECT_EQ(opacityOf(view, "front/boat"), c.boatOpaque ? 255 : 0);
         EXPECT_EQ(isTouchable(view, "front/boat"), c.boatTouchable);
-        EXPECT_EQ(opacity(view, "front/dooropen"), 0) << "every visit shows the door shut";
+        EXPECT_EQ(opacityOf(view, "front/dooropen"), 0) << "every visit shows the door shut";
     }
 }
 
@@ -174,19 +170,19 @@ TEST_F(DoorViewTest, TheSolvedGasStationSendsTheSubmarineAwayOnce)
     EXPECT_FALSE(isTouchable(view, "front/boat")) << "the door takes the taps now";
 
     advance(0.95);
-    EXPECT_EQ(opacity(view, "front/boat"), 255);
-    EXPECT_EQ(opacity(view, "front/open"), 255);
+    EXPECT_EQ(opacityOf(view, "front/boat"), 255);
+    EXPECT_EQ(opacityOf(view, "front/open"), 255);
     advance(1.05);
-    EXPECT_GT(opacity(view, "front/boat"), 0);
-    EXPECT_LT(opacity(view, "front/boat"), 255);
+    EXPECT_GT(opacityOf(view, "front/boat"), 0);
+    EXPECT_LT(opacityOf(view, "front/boat"), 255);
     advance(1.05);
-    EXPECT_EQ(opacity(view, "front/boat"), 0);
-    EXPECT_EQ(opacity(view, "front/open"), 0);
+    EXPECT_EQ(opacityOf(view, "front/boat"), 0);
+    EXPECT_EQ(opacityOf(view, "front/open"), 0);
 
     tapBack();
     advance(0.25);
     view = open(DoorView::create());
-    EXPECT_EQ(opacity(view, "front/boat"), 0) << "gone at once on a later visit";
+    EXPECT_EQ(opacityOf(view, "front/boat"), 0) << "gone at once on a later visit";
     EXPECT_EQ(shownParts(view), std::set<std::string>{"door"});
 }
 
@@ -205,15 +201,15 @@ TEST_F(DoorViewTest, TheDoorOpensItsPanelUntilSolvedThenOpensByItselfOnce)
     EXPECT_EQ(savedCell("Condition.csv", "2006", "isComplate"), "1");
     advance(0.95);
     EXPECT_EQ(effectCount("door_open_old.mp3"), 0);
-    EXPECT_EQ(opacity(view, "front/dooropen"), 0);
+    EXPECT_EQ(opacityOf(view, "front/dooropen"), 0);
     advance(0.1);
     EXPECT_EQ(effectCount("door_open_old.mp3"), 1);
     EXPECT_GE(blockerCount(), 1) << "input is ignored while the door opens";
     advance(1.0);
-    EXPECT_GT(opacity(view, "front/dooropen"), 0);
-    EXPECT_LT(opacity(view, "front/dooropen"), 255);
+    EXPECT_GT(opacityOf(view, "front/dooropen"), 0);
+    EXPECT_LT(opacityOf(view, "front/dooropen"), 255);
     advance(1.0);
-    EXPECT_EQ(opacity(view, "front/dooropen"), 255);
+    EXPECT_EQ(opacityOf(view, "front/dooropen"), 255);
     EXPECT_EQ(blockerCount(), 0);
 
     // A later visit shows it shut, with no opening of its own; the first tap opens it.
@@ -221,14 +217,14 @@ TEST_F(DoorViewTest, TheDoorOpensItsPanelUntilSolvedThenOpensByItselfOnce)
     advance(0.25);
     view = open(DoorView::create());
     advance(1.5);
-    EXPECT_EQ(opacity(view, "front/dooropen"), 0);
+    EXPECT_EQ(opacityOf(view, "front/dooropen"), 0);
     EXPECT_EQ(effectCount("door_open_old.mp3"), 1);
     tapView(view, "front/door");
     frames(1);
     EXPECT_EQ(top(), view) << "no panel once the code is in";
     EXPECT_EQ(effectCount("door_open_old.mp3"), 2);
     advance(2.05);
-    EXPECT_EQ(opacity(view, "front/dooropen"), 255);
+    EXPECT_EQ(opacityOf(view, "front/dooropen"), 255);
 }
 
 // The door's solve seen by a new view, and a tap before its opening is due.
@@ -243,7 +239,7 @@ TEST_F(DoorViewTest, ATapBeforeTheFollowUpOpensTheDoorOnlyOnce)
     advance(1.0);
     EXPECT_EQ(effectCount("door_open_old.mp3"), 1) << "the follow-up finds the door no longer shut";
     advance(1.1);
-    EXPECT_EQ(opacity(view, "front/dooropen"), 255);
+    EXPECT_EQ(opacityOf(view, "front/dooropen"), 255);
     EXPECT_EQ(blockerCount(), 0);
 }
 
@@ -255,7 +251,7 @@ TEST_F(DoorViewTest, TheOpenDoorLeadsThroughTheEndingToTheClearScreen)
     const ObjectLayer* view = open(DoorView::create());
     tapView(view, "front/door");
     advance(2.05);
-    ASSERT_EQ(opacity(view, "front/dooropen"), 255);
+    ASSERT_EQ(opacityOf(view, "front/dooropen"), 255);
     GameScene* scene = game();
     scene->playTime = 100.5f;
     const int taps = scene->touchCount;
@@ -300,7 +296,7 @@ TEST_F(DoorViewTest, TheScrewsTurnOnlyUnderTheScrewdriverAndTheLastOpensTheHatch
     ObjectLayer* submarine = open(Submarine::create());
     ASSERT_NE(submarine, nullptr);
     EXPECT_TRUE(isFishSchool(doorFish)) << "the submarine lays no fish of its own";
-    EXPECT_EQ(opacity(submarine, "front/open"), 0);
+    EXPECT_EQ(opacityOf(submarine, "front/open"), 0);
     EXPECT_FALSE(viewNode(submarine, "front/obj")->isVisible());
     tapView(submarine, "front/1");
     EXPECT_EQ(effectCount("screw.m4a"), 0) << "no screwdriver selected";
@@ -314,7 +310,7 @@ TEST_F(DoorViewTest, TheScrewsTurnOnlyUnderTheScrewdriverAndTheLastOpensTheHatch
         EXPECT_FALSE(isTouchable(submarine, "front/" + std::to_string(screw)));
         EXPECT_FALSE(Submarine::currentScrewFlgs.at(static_cast<size_t>(screw - 1)));
         advance(0.55);
-        EXPECT_EQ(opacity(submarine, "front/" + std::to_string(screw)), 0);
+        EXPECT_EQ(opacityOf(submarine, "front/" + std::to_string(screw)), 0);
     }
     EXPECT_FLOAT_EQ(effectVolume("screw.m4a"), 0.5f);
     EXPECT_FALSE(isUsed(ItemManager::DRIVER)) << "spent only with the last screw";
@@ -326,14 +322,14 @@ TEST_F(DoorViewTest, TheScrewsTurnOnlyUnderTheScrewdriverAndTheLastOpensTheHatch
     EXPECT_FALSE(viewNode(submarine, "front/obj")->isVisible());
     advance(0.1);
     EXPECT_TRUE(viewNode(submarine, "front/obj")->isVisible());
-    EXPECT_EQ(opacity(submarine, "front/obj"), 0);
+    EXPECT_EQ(opacityOf(submarine, "front/obj"), 0);
     EXPECT_FALSE(viewNode(submarine, "front/rabbit")->isVisible());
     EXPECT_EQ(effectCount("door_open_light.mp3"), 0);
     advance(0.5);
     EXPECT_EQ(effectCount("door_open_light.mp3"), 1) << "1 s after the last screw";
     advance(2.0);
-    EXPECT_EQ(opacity(submarine, "front/open"), 255);
-    EXPECT_EQ(opacity(submarine, "front/obj"), 255);
+    EXPECT_EQ(opacityOf(submarine, "front/open"), 255);
+    EXPECT_EQ(opacityOf(submarine, "front/obj"), 255);
     tapView(submarine, "front/obj");
     advance(0.3);
     EXPECT_TRUE(isGot(ItemManager::BRIDE));
@@ -353,7 +349,7 @@ TEST_F(DoorViewTest, InTheBonusHuntTheBonusScrewdriverOpensTheHatchOnTheBonusPie
     clearTheGame();
     ObjectLayer* submarine = open(Submarine::create());
     for (int screw = 1; screw <= 4; ++screw)
-        EXPECT_EQ(opacity(submarine, "front/" + std::to_string(screw)), 255) << "the screws are back in";
+        EXPECT_EQ(opacityOf(submarine, "front/" + std::to_string(screw)), 255) << "the screws are back in";
     select(ItemManager::BONUS_DRIVER);
     for (int screw = 1; screw <= 4; ++screw) {
         tapView(submarine, "front/" + std::to_string(screw));
@@ -363,7 +359,7 @@ TEST_F(DoorViewTest, InTheBonusHuntTheBonusScrewdriverOpensTheHatchOnTheBonusPie
     advance(2.5);
     EXPECT_FALSE(viewNode(submarine, "front/obj")->isVisible());
     ASSERT_TRUE(viewNode(submarine, "front/rabbit")->isVisible());
-    EXPECT_EQ(opacity(submarine, "front/rabbit"), 255);
+    EXPECT_EQ(opacityOf(submarine, "front/rabbit"), 255);
     tapView(submarine, "front/rabbit");
     advance(0.3);
     EXPECT_TRUE(isGot(static_cast<ItemManager::ItemType>(BonusListLayer::SUBMARINE)));
@@ -395,10 +391,10 @@ TEST_F(DoorViewTest, AfterARestartSpentScrewsStayHiddenThoughTheirFlagsAreBack)
         Submarine::currentScrewFlgs = ALL_SCREWS_IN;
         const ObjectLayer* submarine = open(Submarine::create());
         for (int screw = 1; screw <= 4; ++screw) {
-            EXPECT_EQ(opacity(submarine, "front/" + std::to_string(screw)), 0);
+            EXPECT_EQ(opacityOf(submarine, "front/" + std::to_string(screw)), 0);
             EXPECT_TRUE(isTouchable(submarine, "front/" + std::to_string(screw)));
         }
-        EXPECT_EQ(opacity(submarine, "front/open"), 255);
+        EXPECT_EQ(opacityOf(submarine, "front/open"), 255);
         EXPECT_TRUE(viewNode(submarine, "front/" + c.content)->isVisible());
     }
 }

@@ -27,24 +27,16 @@ const ItemManager::ItemType TREASURE_PIECE = static_cast<ItemManager::ItemType>(
 
 class RefrigeratorTest : public RoomViewTest {
 protected:
-    static int opacity(const ObjectLayer* view, const std::string& path)
-    {
-        return viewNode(view, path)->getOpacity();
-    }
-    static bool isShown(const ObjectLayer* view, const std::string& path)
-    {
-        return viewNode(view, path)->isVisible();
-    }
     // The doors that stand open and the item spots that show.
     static std::set<std::string> openParts(const ObjectLayer* view)
     {
         std::set<std::string> open;
         for (const char* door : {"open1", "open2"}) {
-            if (opacity(view, std::string("front/") + door) == 255)
+            if (opacityOf(view, std::string("front/") + door) == 255)
                 open.insert(door);
         }
         for (const char* item : {"item1", "item2"}) {
-            if (isShown(view, std::string("front/") + item))
+            if (shown(view, std::string("front/") + item))
                 open.insert(item);
         }
         return open;
@@ -205,10 +197,10 @@ TEST_F(RefrigeratorTest, TheBoxTheTelevisionAndTheBonusMarkerFollowTheState)
         startOver();
         c.state();
         const ObjectLayer* fridge = open(Refrigerator::create());
-        EXPECT_EQ(opacity(fridge, "front/box"), c.box ? 255 : 0);
-        EXPECT_EQ(isShown(fridge, "front/tv/tv"), c.tvOn);
-        EXPECT_EQ(isShown(fridge, "front/tv/obj"), c.match);
-        EXPECT_EQ(isShown(fridge, "front/rabbit"), c.rabbit);
+        EXPECT_EQ(opacityOf(fridge, "front/box"), c.box ? 255 : 0);
+        EXPECT_EQ(shown(fridge, "front/tv/tv"), c.tvOn);
+        EXPECT_EQ(shown(fridge, "front/tv/obj"), c.match);
+        EXPECT_EQ(shown(fridge, "front/rabbit"), c.rabbit);
     }
 }
 
@@ -261,8 +253,8 @@ TEST_F(RefrigeratorTest, TheTelevisionCloseUpShowsTheSetFromTheRemoteUntilTheMat
         startOver();
         cases[i].state();
         const ObjectLayer* tv = open(RefrigeratorTv::create());
-        EXPECT_EQ(isShown(tv, "front/tv"), cases[i].tv);
-        EXPECT_EQ(isShown(tv, "front/obj"), cases[i].match);
+        EXPECT_EQ(shown(tv, "front/tv"), cases[i].tv);
+        EXPECT_EQ(shown(tv, "front/obj"), cases[i].match);
     }
 }
 
@@ -270,7 +262,7 @@ TEST_F(RefrigeratorTest, TheShovelDigsUpTheBoxInOneAndAHalfSeconds)
 {
     const ObjectLayer* box = open(TreasureBox::create());
     ASSERT_NE(box, nullptr);
-    EXPECT_FALSE(isShown(box, "front/bonus"));
+    EXPECT_FALSE(shown(box, "front/bonus"));
     tapView(box, "front/obj");
     advance(2.0);
     EXPECT_FALSE(isGot(ItemManager::BOX)) << "nothing selected: nothing happens";
@@ -280,7 +272,7 @@ TEST_F(RefrigeratorTest, TheShovelDigsUpTheBoxInOneAndAHalfSeconds)
     tapView(box, "front/obj");
     EXPECT_GE(blockerCount(), 1);
     advance(0.5);
-    EXPECT_EQ(opacity(box, "front/action_"), 255);
+    EXPECT_EQ(opacityOf(box, "front/action_"), 255);
     advance(0.95);
     EXPECT_FALSE(isUsed(ItemManager::SHOVEL));
     advance(0.1);
@@ -289,8 +281,8 @@ TEST_F(RefrigeratorTest, TheShovelDigsUpTheBoxInOneAndAHalfSeconds)
     EXPECT_EQ(closeUps().size(), 1u);
     EXPECT_EQ(effectCount("greate.mp3"), 0);
     advance(0.25);
-    EXPECT_EQ(opacity(box, "front/obj"), 0);
-    EXPECT_EQ(opacity(box, "front/action_"), 0);
+    EXPECT_EQ(opacityOf(box, "front/obj"), 0);
+    EXPECT_EQ(opacityOf(box, "front/action_"), 0);
     advance(0.2);
     EXPECT_EQ(blockerCount(), 0) << "input comes back 1.7 s after the tap";
 }
@@ -300,8 +292,8 @@ TEST_F(RefrigeratorTest, AfterTheClearTheBonusShovelDigsUpTheBonusPieceWhereTheB
     got(ItemManager::BOX);
     complete(ProgressManager::GAME_CLEAR);
     const ObjectLayer* box = open(TreasureBox::create());
-    EXPECT_EQ(opacity(box, "front/obj"), 0);
-    EXPECT_TRUE(isShown(box, "front/bonus"));
+    EXPECT_EQ(opacityOf(box, "front/obj"), 0);
+    EXPECT_TRUE(shown(box, "front/bonus"));
     select(ItemManager::BONUS_SHOVEL);
     tapView(box, "front/obj");
     advance(1.55);
@@ -310,7 +302,7 @@ TEST_F(RefrigeratorTest, AfterTheClearTheBonusShovelDigsUpTheBonusPieceWhereTheB
     EXPECT_EQ(BonusListLayer::getGingerCount(), 1);
     EXPECT_EQ(effectCount("itemGet.mp3"), 1);
     advance(0.25);
-    EXPECT_EQ(opacity(box, "front/bonus"), 0);
+    EXPECT_EQ(opacityOf(box, "front/bonus"), 0);
 }
 
 TEST_F(RefrigeratorTest, ADigAfterThePieceIsFoundGivesNothing)
@@ -319,7 +311,7 @@ TEST_F(RefrigeratorTest, ADigAfterThePieceIsFoundGivesNothing)
     complete(ProgressManager::GAME_CLEAR);
     got(TREASURE_PIECE);
     const ObjectLayer* box = open(TreasureBox::create());
-    EXPECT_FALSE(isShown(box, "front/bonus"));
+    EXPECT_FALSE(shown(box, "front/bonus"));
     select(ItemManager::BONUS_SHOVEL);
     eng::Audio::getInstance().clearRecords();
     tapView(box, "front/obj");

@@ -24,14 +24,6 @@ protected:
         hub = open(HomePoolView::create());
         return openFrom<HomePool>(hub, "front/pool");
     }
-    static int opacity(const ObjectLayer* view, const std::string& path)
-    {
-        return viewNode(view, path)->getOpacity();
-    }
-    static bool shown(const ObjectLayer* view, const std::string& path)
-    {
-        return viewNode(view, path)->isVisible();
-    }
 
     HomePoolView* hub = nullptr;
 };
@@ -49,16 +41,16 @@ TEST_F(HomePoolTest, ThePumpSetsThePoolUpAndOnceItShowsInFullTheBucketFillsIt)
     EXPECT_FLOAT_EQ(eng::Audio::getInstance().getPlayedEffects().back().gain, 1.0f);
     EXPECT_EQ(blockerCount(), 1);
     advance(1.0);
-    EXPECT_EQ(opacity(pool, "front/left"), 255) << "faded in over 1 s";
+    EXPECT_EQ(opacityOf(pool, "front/left"), 255) << "faded in over 1 s";
     advance(0.5);
-    EXPECT_EQ(opacity(pool, "front/obj"), 0) << "the pump waits 1.5 s";
+    EXPECT_EQ(opacityOf(pool, "front/obj"), 0) << "the pump waits 1.5 s";
     advance(0.5);
-    EXPECT_NEAR(opacity(pool, "front/obj"), 128, 3);
+    EXPECT_NEAR(opacityOf(pool, "front/obj"), 128, 3);
     advance(0.5 - FRAME);
     EXPECT_EQ(blockerCount(), 1) << "input is ignored for 2.5 s";
     advance(2 * FRAME);
     EXPECT_EQ(blockerCount(), 0);
-    EXPECT_EQ(opacity(pool, "front/obj"), 255);
+    EXPECT_EQ(opacityOf(pool, "front/obj"), 255);
 
     // Right at the end of the block the bucket is taken.
     select(ItemManager::BUCKET_WITH_WATER);
@@ -67,13 +59,13 @@ TEST_F(HomePoolTest, ThePumpSetsThePoolUpAndOnceItShowsInFullTheBucketFillsIt)
     EXPECT_EQ(effectCount("greate.mp3"), 2);
     EXPECT_EQ(blockerCount(), 1);
     advance(0.5);
-    EXPECT_NEAR(opacity(pool, "front/water"), 128, 3);
+    EXPECT_NEAR(opacityOf(pool, "front/water"), 128, 3);
     advance(0.5);
-    EXPECT_EQ(opacity(pool, "front/water"), 255);
+    EXPECT_EQ(opacityOf(pool, "front/water"), 255);
     EXPECT_EQ(blockerCount(), 0) << "input is ignored for 1 s";
 
     tapBack();
-    EXPECT_EQ(opacity(hub, "front/pool"), 255);
+    EXPECT_EQ(opacityOf(hub, "front/pool"), 255);
     EXPECT_TRUE(shown(hub, "front/water"));
     EXPECT_FALSE(shown(hub, "front/animal")) << "the animal waits for a turn of the room";
 }
@@ -94,8 +86,8 @@ TEST_F(HomePoolTest, AnythingButThePumpOrTheBucketOnASetUpPoolDoesNothing)
         EXPECT_EQ(effectCount("greate.mp3"), 0);
         EXPECT_FALSE(isUsed(ItemManager::BUCKET_WITH_WATER));
         EXPECT_FALSE(isUsed(ItemManager::AIR_PUMP));
-        EXPECT_EQ(opacity(pool, "front/water"), 0);
-        EXPECT_EQ(opacity(pool, "front/obj"), 0);
+        EXPECT_EQ(opacityOf(pool, "front/water"), 0);
+        EXPECT_EQ(opacityOf(pool, "front/obj"), 0);
         EXPECT_EQ(blockerCount(), 0);
     }
 }
@@ -133,15 +125,15 @@ TEST_F(HomePoolTest, TheHubAndTheCloseUpShowThePoolAsTheStateHasIt)
         const HomePool* pool = openPool();
         ASSERT_NE(pool, nullptr);
 
-        EXPECT_EQ(opacity(hub, "front/pool"), c.pumped ? 255 : 0);
+        EXPECT_EQ(opacityOf(hub, "front/pool"), c.pumped ? 255 : 0);
         EXPECT_TRUE(shown(hub, "front/pool"));
         EXPECT_EQ(shown(hub, "front/water"), c.filled);
         EXPECT_EQ(shown(hub, "front/animal"), c.animal);
         EXPECT_EQ(shown(hub, "front/item"), c.anchor);
 
-        EXPECT_EQ(opacity(pool, "front/left"), c.pumped ? 255 : 0);
-        EXPECT_EQ(opacity(pool, "front/obj"), c.pumped ? 255 : 0);
-        EXPECT_EQ(opacity(pool, "front/water"), c.filled ? 255 : 0);
+        EXPECT_EQ(opacityOf(pool, "front/left"), c.pumped ? 255 : 0);
+        EXPECT_EQ(opacityOf(pool, "front/obj"), c.pumped ? 255 : 0);
+        EXPECT_EQ(opacityOf(pool, "front/water"), c.filled ? 255 : 0);
         EXPECT_EQ(shown(pool, "front/animal"), c.animal);
         EXPECT_EQ(shown(pool, "front/item"), c.anchor) << "out of reach until the animal comes";
     }

@@ -16,29 +16,6 @@ constexpr double CLOSE_UP_BLOCK_SECONDS = 0.3;
 
 } // namespace
 
-bool LeftWallTest::shown(const ObjectLayer* view, const std::string& path)
-{
-    return viewNode(view, path)->isVisible();
-}
-
-int LeftWallTest::opacity(const ObjectLayer* view, const std::string& path)
-{
-    return viewNode(view, path)->getOpacity();
-}
-
-std::set<std::string> LeftWallTest::shownOf(const ObjectLayer* view, const std::vector<std::string>& names)
-{
-    std::set<std::string> result;
-    for (const std::string& name : names) {
-        const eng::Node* node = viewNode(view, "front/" + name);
-        if (node == nullptr)
-            ADD_FAILURE() << "no front/" << name;
-        else if (node->isVisible())
-            result.insert(name);
-    }
-    return result;
-}
-
 bool LeftWallTest::isBlocked()
 {
     return blockerCount() > 0;

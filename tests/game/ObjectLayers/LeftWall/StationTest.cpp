@@ -78,7 +78,7 @@ TEST_F(StationTest, ThePlatformShowsTheTrainThatTheLiveCodeCalls)
         StationInput::currentPasswords = c.code;
         const ObjectLayer* station = open(Station::create());
         ASSERT_NE(station, nullptr);
-        EXPECT_EQ(shownOf(station, {"blue", "green", "fish", "handle", "sand"}), c.shown);
+        EXPECT_EQ(shownAmong(station, "front", {"blue", "green", "fish", "handle", "sand"}), c.shown);
         EXPECT_EQ(StationInput::currentPasswords, c.codeAfter);
     }
 }
@@ -97,11 +97,11 @@ TEST_F(StationTest, EachTapOpensItsView)
              use(ItemManager::MATCH);
              StationInput::currentPasswords = StationInput::BLUE;
          },
-         &topIs<BlueTrain>},
-        {"green", [] { StationInput::currentPasswords = StationInput::GREEN; }, &topIs<GreenTrain>},
-        {"input", [] {}, &topIs<StationInput>},
-        {"water", [] {}, &topIs<WaterService>},
-        {"obj", [] {}, &topIs<JellyfishBlue>},
+         &isOnTop<BlueTrain>},
+        {"green", [] { StationInput::currentPasswords = StationInput::GREEN; }, &isOnTop<GreenTrain>},
+        {"input", [] {}, &isOnTop<StationInput>},
+        {"water", [] {}, &isOnTop<WaterService>},
+        {"obj", [] {}, &isOnTop<JellyfishBlue>},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.widget);
@@ -130,7 +130,7 @@ TEST_F(StationTest, TheBinocularsSelectedOnTheSandOpenTheLighthouseAndStayInTheB
     select(ItemManager::BINOCULARS);
     tapView(station, "front/sand");
     frames(1);
-    EXPECT_TRUE(topIs<Lighthouse>());
+    EXPECT_TRUE(isOnTop<Lighthouse>());
     EXPECT_FALSE(isUsed(ItemManager::BINOCULARS));
     EXPECT_EQ(bar()->getCurrentItemType(), ItemManager::BINOCULARS);
 }
@@ -141,7 +141,7 @@ TEST_F(StationTest, ABlueCodeEnteredBeforeTheMatchIsSpentIsGoneWhenThePlayerCome
     const ObjectLayer* station = open(Station::create());
     tapView(station, "front/input");
     frames(1);
-    ASSERT_TRUE(topIs<StationInput>());
+    ASSERT_TRUE(isOnTop<StationInput>());
     press(top(), {"1", "1", "2", "4", "4", "4"});
     ASSERT_EQ(StationInput::currentPasswords, StationInput::BLUE);
     advance(1.0);
@@ -149,7 +149,7 @@ TEST_F(StationTest, ABlueCodeEnteredBeforeTheMatchIsSpentIsGoneWhenThePlayerCome
     frames(1);
     ASSERT_EQ(top(), station);
     EXPECT_EQ(StationInput::currentPasswords, StationInput::DEFAULT_PASSWORDS);
-    EXPECT_EQ(shownOf(station, {"blue", "fish", "sand"}), std::set<std::string>{"sand"});
+    EXPECT_EQ(shownAmong(station, "front", {"blue", "fish", "sand"}), std::set<std::string>{"sand"});
 }
 
 // The blue train from its panel's solve: opened at once, the door 1 s after the refresh, the fish off.
@@ -158,27 +158,27 @@ TEST_F(StationTest, TheSolvedBluePanelOpensTheTrainOnTheNextRefreshAndTheFishSwi
     use(ItemManager::MATCH);
     const ObjectLayer* train = open(BlueTrain::create());
     ASSERT_NE(train, nullptr);
-    EXPECT_EQ(shownOf(train, {"fish", "open", "input"}), (std::set<std::string>{"fish", "input"}));
+    EXPECT_EQ(shownAmong(train, "front", {"fish", "open", "input"}), (std::set<std::string>{"fish", "input"}));
     tapView(train, "front/input");
     frames(1);
-    ASSERT_TRUE(topIs<TrainInputBlue>());
+    ASSERT_TRUE(isOnTop<TrainInputBlue>());
     press(top(), {"3", "1", "2", "2", "1", "3"});
     frames(FRAMES_TO_SOLVE);
     ASSERT_TRUE(isComplete(ProgressManager::TRAIN_INPUT_BLUE_SOLVED));
     advance(1.0);
     ASSERT_EQ(top(), train) << "the panel closes itself";
     EXPECT_TRUE(isComplete(ProgressManager::BLUE_TRAIN_OPENED)) << "opened at once";
-    EXPECT_EQ(shownOf(train, {"fish", "open", "input"}), std::set<std::string>{"fish"});
+    EXPECT_EQ(shownAmong(train, "front", {"fish", "open", "input"}), std::set<std::string>{"fish"});
 
     const float fishX = viewNode(train, "front/open/fish")->getPositionX();
     advance(0.9);
     EXPECT_FALSE(shown(train, "front/open"));
     advance(0.15);  // 1.05 s: the opening
-    EXPECT_EQ(shownOf(train, {"fish", "open", "input"}), std::set<std::string>{"open"});
-    EXPECT_LT(opacity(train, "front/open"), 255) << "the door fades in";
+    EXPECT_EQ(shownAmong(train, "front", {"fish", "open", "input"}), std::set<std::string>{"open"});
+    EXPECT_LT(opacityOf(train, "front/open"), 255) << "the door fades in";
     EXPECT_FALSE(touchable(train, "front/open"));
     advance(1.0);  // 2.05 s
-    EXPECT_EQ(opacity(train, "front/open"), 255);
+    EXPECT_EQ(opacityOf(train, "front/open"), 255);
     advance(0.4);  // 2.45 s
     EXPECT_FLOAT_EQ(viewNode(train, "front/open/fish")->getPositionX(), fishX) << "the fish waits 1.5 s";
     advance(0.8);  // 3.25 s
@@ -208,10 +208,10 @@ TEST_F(StationTest, OnLaterVisitsTheShutTrainDoorsOpenOnOneTapPerVisit)
             const ObjectLayer* train = open(create());
             ASSERT_NE(train, nullptr);
             advance(2.0);
-            EXPECT_EQ(shownOf(train, {"open", "input"}), std::set<std::string>{"open"}) << "no panel";
-            EXPECT_EQ(opacity(train, "front/open"), 0) << "no opening plays again";
+            EXPECT_EQ(shownAmong(train, "front", {"open", "input"}), std::set<std::string>{"open"}) << "no panel";
+            EXPECT_EQ(opacityOf(train, "front/open"), 0) << "no opening plays again";
             tapView(train, "front/open");
-            EXPECT_EQ(opacity(train, "front/open"), 255);
+            EXPECT_EQ(opacityOf(train, "front/open"), 255);
             EXPECT_FALSE(touchable(train, "front/open"));
             tapView(train, "front/open");
             EXPECT_EQ(effectCount("refrigerator_open.mp3"), sounds + 1);
@@ -246,9 +246,9 @@ TEST_F(StationTest, BehindTheBlueTrainsDoorTheBonusPieceWaitsAfterTheClear)
         EXPECT_EQ(effectCount("refrigerator_open.mp3"), 1);
         if (!c.shown)
             continue;
-        EXPECT_EQ(opacity(train, "front/open/rabbit"), 0);
+        EXPECT_EQ(opacityOf(train, "front/open/rabbit"), 0);
         advance(1.0);
-        EXPECT_EQ(opacity(train, "front/open/rabbit"), 255);
+        EXPECT_EQ(opacityOf(train, "front/open/rabbit"), 255);
         tapView(train, "front/open/rabbit");
         advance(0.3);
         EXPECT_TRUE(isGot(static_cast<ItemManager::ItemType>(BonusListLayer::BLUE_TRAIN)));
@@ -259,29 +259,29 @@ TEST_F(StationTest, TheSolvedGreenPanelOpensTheTrainWithTheBinoculars)
 {
     const ObjectLayer* train = open(GreenTrain::create());
     ASSERT_NE(train, nullptr);
-    EXPECT_EQ(shownOf(train, {"open", "item", "input"}), std::set<std::string>{"input"});
+    EXPECT_EQ(shownAmong(train, "front", {"open", "item", "input"}), std::set<std::string>{"input"});
     tapView(train, "front/input");
     frames(1);
-    ASSERT_TRUE(topIs<TrainInputGreen>());
+    ASSERT_TRUE(isOnTop<TrainInputGreen>());
     press(top(), {"1", "1", "1", "2", "2", "3", "3", "4", "4", "4"});
     frames(FRAMES_TO_SOLVE);
     ASSERT_TRUE(isComplete(ProgressManager::TRAIN_INPUT_GREEN_SOLVED));
     advance(1.0);
     ASSERT_EQ(top(), train);
     EXPECT_TRUE(isComplete(ProgressManager::GREEN_TRAIN_OPENED)) << "opened at once";
-    EXPECT_TRUE(shownOf(train, {"open", "item", "input"}).empty());
+    EXPECT_TRUE(shownAmong(train, "front", {"open", "item", "input"}).empty());
 
     advance(0.9);
     EXPECT_FALSE(shown(train, "front/open"));
     advance(0.15);  // 1.05 s: the opening
-    EXPECT_EQ(shownOf(train, {"open", "item", "input"}), (std::set<std::string>{"open", "item"}));
-    EXPECT_LT(opacity(train, "front/item"), 255) << "the binoculars fade in";
+    EXPECT_EQ(shownAmong(train, "front", {"open", "item", "input"}), (std::set<std::string>{"open", "item"}));
+    EXPECT_LT(opacityOf(train, "front/item"), 255) << "the binoculars fade in";
     EXPECT_FALSE(touchable(train, "front/open"));
     advance(0.9);  // 1.95 s
     EXPECT_TRUE(isBlocked()) << "input ignored for 1 s from the opening";
     advance(0.15);  // 2.1 s
-    EXPECT_EQ(opacity(train, "front/open"), 255);
-    EXPECT_EQ(opacity(train, "front/item"), 255);
+    EXPECT_EQ(opacityOf(train, "front/open"), 255);
+    EXPECT_EQ(opacityOf(train, "front/item"), 255);
     EXPECT_FALSE(isBlocked());
     tapView(train, "front/item");
     advance(0.3);
@@ -335,7 +335,7 @@ TEST_F(StationTest, TheWaterServiceTakesTheLeverThenFillsTheBucketIn5Seconds)
     EXPECT_EQ(effectCount("greate.mp3"), 1);
     EXPECT_TRUE(isBlocked());
     advance(1.0 + 2 * FRAME);
-    EXPECT_EQ(opacity(service, "front/obj"), 255);
+    EXPECT_EQ(opacityOf(service, "front/obj"), 255);
     EXPECT_FALSE(isBlocked());
 
     select(ItemManager::BUCKET);
@@ -347,9 +347,9 @@ TEST_F(StationTest, TheWaterServiceTakesTheLeverThenFillsTheBucketIn5Seconds)
     EXPECT_EQ(effectCount("addwater_bathTab.m4a"), 0);
     advance(0.1);  // 1.23 s
     EXPECT_EQ(effectCount("addwater_bathTab.m4a"), 1);
-    EXPECT_EQ(opacity(service, "front/action_"), 255) << "the bucket fills";
+    EXPECT_EQ(opacityOf(service, "front/action_"), 255) << "the bucket fills";
     expectExchange(ItemManager::BUCKET, ItemManager::BUCKET_WITH_WATER, 1.23, 5.0, 5.2);
-    EXPECT_EQ(opacity(service, "front/action_"), 0);
+    EXPECT_EQ(opacityOf(service, "front/action_"), 0);
 }
 
 TEST_F(StationTest, ALaterVisitShowsTheFittedLeverAndTakesTheBucketAtOnce)
@@ -357,7 +357,7 @@ TEST_F(StationTest, ALaterVisitShowsTheFittedLeverAndTakesTheBucketAtOnce)
     use(ItemManager::FAUCET_LEVER);
     got(ItemManager::MATCH);
     const ObjectLayer* service = open(WaterService::create());
-    EXPECT_EQ(opacity(service, "front/obj"), 255);
+    EXPECT_EQ(opacityOf(service, "front/obj"), 255);
     select(ItemManager::MATCH);
     tapView(service, "front");
     EXPECT_EQ(effectCount("water_close.mp3"), 0) << "another item does nothing";

@@ -69,7 +69,7 @@ TEST_F(WhaleSharkTest, TheTankShowsWhatHappenedBehindItsViews)
         c.state();
         const ObjectLayer* tank = open(WhaleSharkView::create());
         ASSERT_NE(tank, nullptr);
-        EXPECT_EQ(shownOf(tank, {"fish", "obj", "rabbit", "particle"}), c.shown);
+        EXPECT_EQ(shownAmong(tank, "front", {"fish", "obj", "rabbit", "particle"}), c.shown);
     }
 }
 
@@ -80,9 +80,9 @@ TEST_F(WhaleSharkTest, TheTankOpensTheWhaleSharkTheBearAndTheMannequin)
         std::function<bool()> opened;
     };
     const ObjectLayer* tank = open(WhaleSharkView::create());
-    for (const Case& c : std::vector<Case>{{"whale", &topIs<WhaleShark>},
-                                           {"bear", &topIs<WhiteBear>},
-                                           {"right", &topIs<MannequinNearWhaleShark>}}) {
+    for (const Case& c : std::vector<Case>{{"whale", &isOnTop<WhaleShark>},
+                                           {"bear", &isOnTop<WhiteBear>},
+                                           {"right", &isOnTop<MannequinNearWhaleShark>}}) {
         SCOPED_TRACE(c.widget);
         tapView(tank, std::string("front/") + c.widget);
         frames(1);
@@ -267,7 +267,7 @@ TEST_F(WhaleSharkTest, TheCloseUpShowsTheAfterEffectUntilTheClearAndTheWayIntoTh
         c.state();
         const ObjectLayer* shark = open(WhaleShark::create());
         ASSERT_NE(shark, nullptr);
-        EXPECT_EQ(shownOf(shark, {"obj", "eye", "rabbit", "bullet"}), c.shown);
+        EXPECT_EQ(shownAmong(shark, "front", {"obj", "eye", "rabbit", "bullet"}), c.shown);
         EXPECT_EQ(particle(shark)->isActive(), c.burning);
     }
 }
@@ -280,7 +280,7 @@ TEST_F(WhaleSharkTest, ComingBackAfterTheThrowRestartsTheFire)
     const unsigned restarts = particle(shark)->getRestartCount();
     tapView(shark, "front/obj");
     frames(1);
-    ASSERT_TRUE(topIs<WhaleSharkStomach>());
+    ASSERT_TRUE(isOnTop<WhaleSharkStomach>());
     tapBack();
     advance(0.2);
     ASSERT_EQ(top(), shark);
@@ -325,7 +325,7 @@ TEST_F(WhaleSharkTest, TheScissorsFreeTheBearsWayToTheSeal)
     select(ItemManager::MATCH);
     tapView(bear, "front/animal");
     frames(1);
-    EXPECT_TRUE(topIs<Seal>()) << "whatever is selected";
+    EXPECT_TRUE(isOnTop<Seal>()) << "whatever is selected";
     EXPECT_FALSE(isUsed(ItemManager::MATCH));
 }
 
@@ -336,7 +336,7 @@ TEST_F(WhaleSharkTest, OnALaterVisitTheBearOpensTheSealAtOnce)
     EXPECT_EQ(viewNode(bear, "front/obj")->getOpacity(), 255);
     tapView(bear, "front/animal");
     frames(1);
-    EXPECT_TRUE(topIs<Seal>());
+    EXPECT_TRUE(isOnTop<Seal>());
 }
 
 // Cases: every view of the tank, with its fish school.

@@ -50,36 +50,11 @@ std::vector<std::string> RightWallTest::movies()
     return files;
 }
 
-int RightWallTest::opacityOf(const ObjectLayer* view, const std::string& path)
-{
-    const eng::Node* node = viewNode(view, path);
-    EXPECT_NE(node, nullptr) << "no node " << path;
-    return node != nullptr ? node->getOpacity() : -1;
-}
-
-bool RightWallTest::shown(const ObjectLayer* view, const std::string& path)
-{
-    const eng::Node* node = viewNode(view, path);
-    EXPECT_NE(node, nullptr) << "no node " << path;
-    return node != nullptr && node->isVisible();
-}
-
 bool RightWallTest::takesTaps(const ObjectLayer* view, const std::string& path)
 {
     const auto* widget = dynamic_cast<const eng::ui::Widget*>(viewNode(view, path));
     EXPECT_NE(widget, nullptr) << "no widget " << path;
     return widget != nullptr && widget->isTouchable();
-}
-
-std::set<std::string> RightWallTest::shownAmong(const ObjectLayer* view, const std::string& parent,
-                                                const std::vector<std::string>& names)
-{
-    std::set<std::string> shownNames;
-    for (const std::string& name : names) {
-        if (shown(view, parent.empty() ? name : parent + "/" + name))
-            shownNames.insert(name);
-    }
-    return shownNames;
 }
 
 void RightWallTest::expectTheBooksMovie(double movieSeconds, const ObjectLayer* castle) const

@@ -32,20 +32,8 @@ protected:
     static float lastGain(const std::string& file);
     // The files of the movies on the current screen layer.
     static std::vector<std::string> movies();
-    // The top view of the game scene is a T.
-    template <class T>
-    static bool isOnTop()
-    {
-        return dynamic_cast<const T*>(top()) != nullptr;
-    }
-    // the node at path in view, which must exist
-    static int opacityOf(const ObjectLayer* view, const std::string& path);
-    static bool shown(const ObjectLayer* view, const std::string& path);
     // A widget at path that a tap reaches: touch-enabled and visible, its parents too.
     static bool takesTaps(const ObjectLayer* view, const std::string& path);
-    // Those of the nodes parent/name that are shown.
-    static std::set<std::string> shownAmong(const ObjectLayer* view, const std::string& parent,
-                                            const std::vector<std::string>& names);
     // The book's movie starts movieSeconds after the mark, over castle, and the bride and groom open
     // under it 1.5 s later.
     void expectTheBooksMovie(double movieSeconds, const ObjectLayer* castle) const;
