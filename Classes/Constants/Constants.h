@@ -74,6 +74,8 @@ namespace ItemViewLayer {
 inline constexpr char NAME[] = "ItemViewLayer.csb";
 inline constexpr char LAYER[] = "itemViewLayer";
 inline constexpr char CLOSE[] = "close";
+// The item's picture or interactive widget in the frame.
+inline constexpr char ITEM[] = "item";
 } // namespace ItemViewLayer
 
 namespace HintViewLayer {

@@ -132,7 +132,7 @@ void GameManager::forgetDepartedBlockLayer()
     const eng::Node* holder = blockLayer->getParent();
     if (holder != nullptr && holder == SceneManager::getInstance()->getCurrentLayer())
         return;
-    eng::log("GameManager: the interaction block left with its screen layer; it is forgotten");
+    eng::logInfo("GameManager: the interaction block left with its screen layer; it is forgotten");
     blockLayer->release();
     blockLayer = nullptr;
 }

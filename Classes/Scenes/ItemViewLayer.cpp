@@ -82,6 +82,7 @@ bool ItemViewLayer::initWithItemType(ItemManager::ItemType item)
     setContentSize({window.width, window.height - HEADER_HEIGHT});
 
     itemNode = createItem(item);
+    itemNode->setName(Constants::ItemViewLayer::ITEM);
     const eng::Size& frameSize = frameView->getContentSize();
     itemNode->setPosition(frameSize.width / 2.0f, frameSize.height / 2.0f);
     frameView->addChild(itemNode);
