@@ -13,8 +13,10 @@
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/EaseInOut.h"
+#include "engine/action/FadeIn.h"
 #include "engine/action/FadeOut.h"
 #include "engine/action/MoveBy.h"
+#include "engine/action/RepeatForever.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -232,13 +234,29 @@ void ObjectLayer::setOpaque(eng::Node* node, bool opaque)
         node->setOpacity(opaque ? OPAQUE : TRANSPARENT);
 }
 
+bool ObjectLayer::isOpaque(const eng::Node* node)
+{
+    return node != nullptr && node->getOpacity() == OPAQUE;
+}
+
+bool ObjectLayer::isTransparent(const eng::Node* node)
+{
+    return node != nullptr && node->getOpacity() == TRANSPARENT;
+}
+
+void ObjectLayer::fadeIn(eng::Node* node, float seconds)
+{
+    if (node != nullptr)
+        node->runAction(eng::FadeIn::create(seconds));
+}
+
 bool ObjectLayer::followUp(ProgressManager::ConditionType solved, ProgressManager::ConditionType opened,
                            float delaySeconds, std::function<void()> opening)
 {
     if (!isComplete(solved) || isComplete(opened))
         return false;
     ProgressManager::getInstance()->complateCondition(opened);
-    runAction(eng::Sequence::create(eng::DelayTime::create(delaySeconds), eng::CallFunc::create(std::move(opening))));
+    runAfter(delaySeconds, std::move(opening));
     return true;
 }
 
@@ -260,10 +278,15 @@ void ObjectLayer::runAfter(float delaySeconds, std::function<void()> callback)
     runAction(eng::Sequence::create(eng::DelayTime::create(delaySeconds), eng::CallFunc::create(std::move(callback))));
 }
 
+void ObjectLayer::runEvery(float periodSeconds, std::function<void()> step)
+{
+    runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::DelayTime::create(periodSeconds), eng::CallFunc::create(std::move(step)))));
+}
+
 void ObjectLayer::closeSelf(float delaySeconds, int count)
 {
-    runAction(eng::Sequence::create(eng::DelayTime::create(delaySeconds),
-                                    eng::CallFunc::create([this, count] { removeFromStack(count); })));
+    runAfter(delaySeconds, [this, count] { removeFromStack(count); });
 }
 
 void ObjectLayer::removeFromStack(int count) const

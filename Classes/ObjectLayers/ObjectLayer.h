@@ -72,6 +72,12 @@ public:
     // The last step of every view's init; empty here.
     virtual void show();
 
+    // timed steps, which run on the view and so stop when it leaves the stack
+    // callback runs delaySeconds from now.
+    void runAfter(float delaySeconds, std::function<void()> callback);
+    // step runs every periodSeconds, the first time periodSeconds from now.
+    void runEvery(float periodSeconds, std::function<void()> step);
+
 protected:
     // state queries; a missing record reads as not complete, not got, not used
     static bool isComplete(ProgressManager::ConditionType condition);
@@ -89,6 +95,12 @@ protected:
     static void setShown(eng::Node* node, bool visible);
     // opacity 255 when opaque, else 0; the node stays visible and, if a widget, tappable
     static void setOpaque(eng::Node* node, bool opaque);
+    // Opacity exactly 255, or exactly 0: the open or shut state that a picture holds for one visit;
+    // false for a node the layout lacks.
+    static bool isOpaque(const eng::Node* node);
+    static bool isTransparent(const eng::Node* node);
+    // A fade-in over seconds; a node the layout lacks is skipped.
+    static void fadeIn(eng::Node* node, float seconds);
 
     // the room-view pattern
     // ObjectLayer::init with (0, 0, 640, 736), layoutName loaded and added, and its "front" taken as the
@@ -131,8 +143,6 @@ protected:
     // else the item is spent (saved), every input is ignored for ignoreSeconds and "greate.mp3" plays at
     // gain, soundDelaySeconds later. What shows the result is the view's own.
     bool useItem(ItemManager::ItemType item, float ignoreSeconds, float gain = 1.0f, float soundDelaySeconds = 0.0f);
-    // callback runs on this view delaySeconds from now, unless the view has left the stack by then.
-    void runAfter(float delaySeconds, std::function<void()> callback);
     // The view takes itself off the game scene's stack delaySeconds from now, with count views in all
     // (the views below it first come back on top in turn). Off the game scene it logs and does nothing.
     void closeSelf(float delaySeconds, int count = 1);

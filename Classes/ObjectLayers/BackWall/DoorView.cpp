@@ -1,7 +1,5 @@
 #include "ObjectLayers/BackWall/DoorView.h"
 
-#include <cstdint>
-
 #include "Common/Common.h"
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
@@ -33,8 +31,6 @@ constexpr float EASE_RATE = 2.0f;
 constexpr float DOOR_OPEN_SECONDS = 2.0f;
 constexpr float DOOR_SOUND_GAIN = 1.0f;
 constexpr float SUBMARINE_FADE_SECONDS = 2.0f;
-constexpr uint8_t DOOR_SHUT = 0;
-constexpr uint8_t DOOR_OPEN = 255;
 
 // the ending
 constexpr float ZOOM_SECONDS = 5.0f;
@@ -107,7 +103,7 @@ void DoorView::loadLayer()
 
 void DoorView::tapDoor()
 {
-    if (doorOpen->getOpacity() == DOOR_OPEN)
+    if (isOpaque(doorOpen))
         escape();
     else if (isDoorShut() && isComplete(ProgressManager::DOOR_INPUT_SOLVED))
         openDoor();
@@ -117,7 +113,7 @@ void DoorView::tapDoor()
 
 bool DoorView::isDoorShut() const
 {
-    return doorOpen->getOpacity() == DOOR_SHUT;
+    return isTransparent(doorOpen);
 }
 
 void DoorView::openDoor()

@@ -1,6 +1,5 @@
 #include "ObjectLayers/BackWall/Refrigerator.h"
 
-#include <cstdint>
 #include <string>
 
 #include "Common/Common.h"
@@ -21,8 +20,6 @@ const ObjectLayer::FishSchool FISH{{318.0f, 735.0f, 620.0f, 420.0f}, 2.0f, 0.5f}
 // seconds from the refresh after a solve to the door's first opening
 constexpr float FOLLOW_UP_DELAY_SECONDS = 1.0f;
 constexpr float DOOR_SOUND_GAIN = 1.0f;
-constexpr uint8_t DOOR_SHUT = 0;
-constexpr uint8_t DOOR_OPEN = 255;
 constexpr int TOP_DOOR = 1;
 constexpr int BOTTOM_DOOR = 2;
 
@@ -87,7 +84,7 @@ void Refrigerator::loadLayer()
     for (int door : {TOP_DOOR, BOTTOM_DOOR}) {
         const Door& lock = doorAt(door);
         followUp(lock.solved, lock.opened, FOLLOW_UP_DELAY_SECONDS, [this, door] {
-            if (doorAt(door).picture->getOpacity() == DOOR_SHUT)
+            if (isTransparent(doorAt(door).picture))
                 open(door);
         });
     }
@@ -106,7 +103,7 @@ void Refrigerator::loadLayer()
 void Refrigerator::open(int door)
 {
     const Door& opened = doorAt(door);
-    opened.picture->setOpacity(DOOR_OPEN);
+    setOpaque(opened.picture, true);
     for (const Door& each : doors)
         showItem(each, &each == &opened);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::REFRIGERATOR_OPEN, DOOR_SOUND_GAIN);
@@ -114,7 +111,7 @@ void Refrigerator::open(int door)
 
 void Refrigerator::close(int door)
 {
-    doorAt(door).picture->setOpacity(DOOR_SHUT);
+    setOpaque(doorAt(door).picture, false);
     setShown(doorAt(door).item, false);
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::REFRIGERATOR_OPEN, DOOR_SOUND_GAIN);
 }
@@ -122,12 +119,11 @@ void Refrigerator::close(int door)
 void Refrigerator::tapDoor(int door)
 {
     const Door& lock = doorAt(door);
-    const uint8_t opacity = lock.picture->getOpacity();
     if (!isComplete(lock.opened))
         showNextLayer(lock.createPanel());
-    else if (opacity == DOOR_SHUT)
+    else if (isTransparent(lock.picture))
         open(door);
-    else if (opacity == DOOR_OPEN)
+    else if (isOpaque(lock.picture))
         close(door);
 }
 

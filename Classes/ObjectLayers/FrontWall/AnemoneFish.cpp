@@ -36,7 +36,7 @@ bool AnemoneFish::init()
     if (!PictureView::init())
         return false;
     action();
-    WaterRing::every(this, SERIES_PERIOD_SECONDS, [this] { action(); });
+    runEvery(SERIES_PERIOD_SECONDS, [this] { action(); });
     return true;
 }
 

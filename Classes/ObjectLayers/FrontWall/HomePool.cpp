@@ -1,7 +1,5 @@
 #include "ObjectLayers/FrontWall/HomePool.h"
 
-#include <cstdint>
-
 #include "Constants/ObjectConstants.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/FadeIn.h"
@@ -16,13 +14,6 @@ constexpr float PUMP_IGNORE_SECONDS = 2.5f;
 constexpr float PUMP_DELAY_SECONDS = 1.5f;
 constexpr float WATER_IGNORE_SECONDS = 1.0f;
 constexpr float FADE_SECONDS = 1.0f;
-constexpr uint8_t OPAQUE = 255;
-
-void fadeIn(eng::Node* node)
-{
-    if (node != nullptr)
-        node->runAction(eng::FadeIn::create(FADE_SECONDS));
-}
 
 } // namespace
 
@@ -63,11 +54,11 @@ void HomePool::loadLayer()
 void HomePool::usePool()
 {
     if (useItem(ItemManager::AIR_PUMP, PUMP_IGNORE_SECONDS)) {
-        fadeIn(left);
+        fadeIn(left, FADE_SECONDS);
         obj->runAction(eng::Sequence::create(eng::DelayTime::create(PUMP_DELAY_SECONDS), eng::FadeIn::create(FADE_SECONDS)));
         return;
     }
     // The bucket waits for the pump to show in full.
-    if (obj->getOpacity() == OPAQUE && useItem(ItemManager::BUCKET_WITH_WATER, WATER_IGNORE_SECONDS))
-        fadeIn(water);
+    if (isOpaque(obj) && useItem(ItemManager::BUCKET_WITH_WATER, WATER_IGNORE_SECONDS))
+        fadeIn(water, FADE_SECONDS);
 }

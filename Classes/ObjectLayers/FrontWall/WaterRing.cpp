@@ -1,13 +1,11 @@
 #include "ObjectLayers/FrontWall/WaterRing.h"
 
 #include <cstdint>
-#include <utility>
 
 #include "Manager/SoundManager.h"
+#include "ObjectLayers/ObjectLayer.h"
 #include "engine/action/CallFunc.h"
-#include "engine/action/DelayTime.h"
 #include "engine/action/MoveBy.h"
-#include "engine/action/RepeatForever.h"
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/scene/Node.h"
@@ -36,14 +34,8 @@ void WaterRing::rise(eng::Node* view) const
                                           eng::CallFunc::create([ring] { ring->removeFromParent(); })));
 }
 
-void WaterRing::stream(eng::Node* view, const WaterRing& first, const WaterRing& next, float periodSeconds)
+void WaterRing::stream(ObjectLayer* view, const WaterRing& first, const WaterRing& next, float periodSeconds)
 {
     first.rise(view);
-    every(view, periodSeconds, [view, next] { next.rise(view); });
-}
-
-void WaterRing::every(eng::Node* view, float periodSeconds, std::function<void()> step)
-{
-    view->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::DelayTime::create(periodSeconds), eng::CallFunc::create(std::move(step)))));
+    view->runEvery(periodSeconds, [view, next] { next.rise(view); });
 }

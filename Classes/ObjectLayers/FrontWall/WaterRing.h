@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/base/Vec2.h"
 
+class ObjectLayer;
 namespace eng {
 class Node;
 }
@@ -24,8 +23,5 @@ struct WaterRing {
     // One ring on view.
     void rise(eng::Node* view) const;
     // A ring of first at once, then one of next every periodSeconds for as long as view lives.
-    static void stream(eng::Node* view, const WaterRing& first, const WaterRing& next, float periodSeconds);
-    // Runs step on view every periodSeconds, the first time periodSeconds from now, for as long as view
-    // lives.
-    static void every(eng::Node* view, float periodSeconds, std::function<void()> step);
+    static void stream(ObjectLayer* view, const WaterRing& first, const WaterRing& next, float periodSeconds);
 };

@@ -2,7 +2,6 @@
 
 #include "Constants/ObjectConstants.h"
 #include "ObjectLayers/LeftWall/TrainInputGreen.h"
-#include "engine/action/FadeIn.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ void GreenTrain::openInside()
         return;
     setOpaque(item, false);
     item->setVisible(true);
-    item->runAction(eng::FadeIn::create(ITEM_FADE_SECONDS));
+    fadeIn(item, ITEM_FADE_SECONDS);
 }
 
 void GreenTrain::showBehindDoor()

@@ -22,7 +22,6 @@ constexpr float BUCKET_IGNORE_SECONDS = 5.2f;
 constexpr float SECOND_CLOSE_DELAY_SECONDS = 0.2f;
 constexpr float WATER_DELAY_SECONDS = 1.2f;
 constexpr float WATER_GAIN = 1.0f;
-constexpr uint8_t OPAQUE = 255;
 
 } // namespace
 
@@ -50,8 +49,7 @@ void WaterService::loadLayer()
 void WaterService::tap()
 {
     if (useItem(ItemManager::FAUCET_LEVER, LEVER_IGNORE_SECONDS)) {
-        if (lever != nullptr)
-            lever->runAction(eng::FadeIn::create(FADE_SECONDS));
+        fadeIn(lever, FADE_SECONDS);
         return;
     }
     if (isSelected(ItemManager::BUCKET) && isLeverFitted())
@@ -60,7 +58,7 @@ void WaterService::tap()
 
 bool WaterService::isLeverFitted() const
 {
-    return lever != nullptr && lever->getOpacity() == OPAQUE;
+    return isOpaque(lever);
 }
 
 void WaterService::fillBucket()

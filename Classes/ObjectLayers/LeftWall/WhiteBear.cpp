@@ -3,7 +3,6 @@
 #include "Constants/ObjectConstants.h"
 #include "Manager/SoundManager.h"
 #include "ObjectLayers/LeftWall/Seal.h"
-#include "engine/action/FadeIn.h"
 
 namespace {
 
@@ -15,7 +14,6 @@ constexpr float FADE_SECONDS = 1.0f;
 constexpr float CUT_GAIN = 1.0f;
 // "greate.mp3" follows the snip of the scissors.
 constexpr float GREATE_DELAY_SECONDS = 1.0f;
-constexpr uint8_t OPAQUE = 255;
 
 } // namespace
 
@@ -44,11 +42,10 @@ void WhiteBear::tapAnimal()
 {
     if (useItem(ItemManager::SCISSORS, CUT_IGNORE_SECONDS, CUT_GAIN, GREATE_DELAY_SECONDS)) {
         SoundManager::getInstance()->soundEffect(SoundManager::fileName::SCISSORS, CUT_GAIN);
-        if (obj != nullptr)
-            obj->runAction(eng::FadeIn::create(FADE_SECONDS));
+        fadeIn(obj, FADE_SECONDS);
         return;
     }
     // The cut fully shown: the scissors have been used and the fade is over.
-    if (obj != nullptr && obj->getOpacity() == OPAQUE)
+    if (isOpaque(obj))
         showNextLayer(Seal::create());
 }

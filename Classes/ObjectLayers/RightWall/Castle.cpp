@@ -39,8 +39,6 @@ constexpr float SCALE = 1.205f;
 constexpr float BRIDE_SCALE = 1.138f;
 constexpr float BRIDE_Y = 378.0f;
 constexpr float BOOK_Y = 368.5f;
-constexpr uint8_t OCTOPUS_THERE = 255;
-constexpr uint8_t OCTOPUS_GONE = 0;
 constexpr float OCTOPUS_IGNORE_SECONDS = 2.5f;
 constexpr float ACTION_FADE_SECONDS = 1.0f;
 constexpr float ACTION_HOLD_SECONDS = 0.5f;
@@ -112,7 +110,7 @@ void Castle::loadLayer()
 void Castle::moveOctopus()
 {
     // "greate.mp3" as the octopus has gone.
-    if (!useItem(ItemManager::BANDAGE, OCTOPUS_IGNORE_SECONDS, GREATE_GAIN, OCTOPUS_IGNORE_SECONDS))
+    if (!useItem(ItemManager::BANDAGE, OCTOPUS_IGNORE_SECONDS, GREATE_GAIN, OCTOPUS_DELAY_SECONDS + OCTOPUS_FADE_SECONDS))
         return;
     action->runAction(eng::Sequence::create(eng::FadeIn::create(ACTION_FADE_SECONDS),
                                             eng::DelayTime::create(ACTION_HOLD_SECONDS),
@@ -143,15 +141,15 @@ void Castle::showParticle()
 
 void Castle::tapOctopus()
 {
-    const uint8_t octopus = animal->getOpacity();
-    if (octopus == OCTOPUS_THERE && isSelected(ItemManager::BANDAGE)) {
+    // The octopus is there while its picture is opaque, gone once it is transparent.
+    if (isOpaque(animal) && isSelected(ItemManager::BANDAGE)) {
         moveOctopus();
-    } else if (octopus == OCTOPUS_GONE && isGot(ItemManager::SPEAR)) {
+    } else if (isTransparent(animal) && isGot(ItemManager::SPEAR)) {
         if (isUsed(ItemManager::BOOK))
             playMovie(BOOK_MOVIE, 0.0f, &createView<BrideAndGroom>);
         else
             playMovie(isUsed(ItemManager::BRIDE) ? BRIDE_MOVIE : FIRST_MOVIE, 0.0f, &createView<DolphinView>);
-    } else if (octopus == OCTOPUS_THERE) {
+    } else if (isOpaque(animal)) {
         close();
     }
     // Otherwise the octopus has gone and the tap reaches the spear below.

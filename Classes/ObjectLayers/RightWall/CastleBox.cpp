@@ -3,7 +3,6 @@
 #include "Constants/ObjectConstants.h"
 #include "Manager/GameManager.h"
 #include "Manager/SoundManager.h"
-#include "engine/action/FadeIn.h"
 #include "engine/action/FadeTo.h"
 #include "engine/ui/Widget.h"
 
@@ -11,8 +10,6 @@ namespace {
 
 namespace Name = ObjectConstants::ObjectName;
 
-constexpr uint8_t OPAQUE = 255;
-constexpr uint8_t TRANSPARENT = 0;
 constexpr float ANCHOR_IGNORE_SECONDS = 1.0f;
 constexpr float ANCHOR_FADE_SECONDS = 1.0f;
 constexpr float OPENING_BLOCK_SECONDS = 2.5f;
@@ -57,11 +54,12 @@ void CastleBox::loadLayer()
 void CastleBox::addObj()
 {
     const uint8_t before = first->getOpacity();
+    const bool secondAnchor = isOpaque(first);
     useItem(ItemManager::getInstance()->getCurrentItemType(), ANCHOR_IGNORE_SECONDS);
     // The first anchor in shows as "1", the second as "2", whichever of the two it is.
-    first->runAction(eng::FadeIn::create(ANCHOR_FADE_SECONDS));
+    fadeIn(first, ANCHOR_FADE_SECONDS);
     second->runAction(eng::FadeTo::create(ANCHOR_FADE_SECONDS, before));
-    if (before != OPAQUE)
+    if (!secondAnchor)
         return;
     GameManager::getInstance()->createTouchBlockLayer(OPENING_BLOCK_SECONDS);
     runAfter(OPENING_DELAY_SECONDS, [this] { openByItself(); });
@@ -73,9 +71,9 @@ void CastleBox::tapBox()
         addObj();
         return;
     }
-    if (second->getOpacity() != OPAQUE || lid->getOpacity() != TRANSPARENT)
+    if (!isOpaque(second) || !isTransparent(lid))
         return;
-    lid->setOpacity(OPAQUE);
+    setOpaque(lid, true);
     // Only the item the spot is bound to counts: after the clear that is the bonus copy, whatever
     // became of the handle.
     item->setVisible(!isGot(handle));
@@ -85,8 +83,8 @@ void CastleBox::tapBox()
 void CastleBox::openByItself()
 {
     SoundManager::getInstance()->soundEffect(SoundManager::fileName::DOOR_CLOSE_LIGHT, LID_GAIN);
-    item->setOpacity(TRANSPARENT);
+    setOpaque(item, false);
     item->setVisible(!isGot(handle));
-    lid->runAction(eng::FadeIn::create(OPENING_FADE_SECONDS));
-    item->runAction(eng::FadeIn::create(OPENING_FADE_SECONDS));
+    fadeIn(lid, OPENING_FADE_SECONDS);
+    fadeIn(item, OPENING_FADE_SECONDS);
 }

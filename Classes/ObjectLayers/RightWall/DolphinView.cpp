@@ -2,7 +2,6 @@
 
 #include "Constants/ObjectConstants.h"
 #include "ObjectLayers/RightWall/Dolphin.h"
-#include "engine/action/FadeIn.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -56,9 +55,7 @@ void DolphinView::loadLayer()
 void DolphinView::addBrige()
 {
     useItem(ItemManager::BRIDE, BRIDE_IGNORE_SECONDS);
-    for (eng::Node* picture : {left, obj}) {
-        if (picture != nullptr)
-            picture->runAction(eng::FadeIn::create(BRIDE_FADE_SECONDS));
-    }
+    fadeIn(left, BRIDE_FADE_SECONDS);
+    fadeIn(obj, BRIDE_FADE_SECONDS);
     setShown(touch, true);
 }

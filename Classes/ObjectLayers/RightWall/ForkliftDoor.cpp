@@ -6,7 +6,6 @@
 #include "ObjectLayers/RightWall/ForkliftInput.h"
 #include "ObjectLayers/RightWall/JellyfishPurple.h"
 #include "ObjectLayers/RightWall/WelcomBoard.h"
-#include "engine/action/FadeIn.h"
 #include "engine/ui/Widget.h"
 
 namespace {
@@ -16,9 +15,6 @@ namespace Name = ObjectConstants::ObjectName;
 constexpr float FORK_DELAY_SECONDS = 1.0f;
 constexpr float FORK_FADE_SECONDS = 1.0f;
 constexpr float DOOR_GAIN = 1.0f;
-// the door's opacity
-constexpr uint8_t SHUT = 0;
-constexpr uint8_t OPEN = 255;
 
 } // namespace
 
@@ -54,7 +50,7 @@ void ForkliftDoor::loadLayer()
     if (fork != nullptr)
         fork->setTouchEnabled(!unlocked);
 
-    const bool doorOpen = door != nullptr && door->getOpacity() == OPEN;
+    const bool doorOpen = isOpaque(door);
     setShown(item, doorOpen && !isGot(ItemManager::SPEAR));
     setShown(animal, doorOpen && !isUsed(ItemManager::BANDAGE));
     setShown(obj, doorOpen && isUsed(ItemManager::BRIDE));
@@ -66,13 +62,12 @@ void ForkliftDoor::loadLayer()
 
 void ForkliftDoor::open()
 {
-    if (fork != nullptr)
-        fork->runAction(eng::FadeIn::create(FORK_FADE_SECONDS));
+    fadeIn(fork, FORK_FADE_SECONDS);
 }
 
 void ForkliftDoor::tapDoor()
 {
-    if (door->getOpacity() != SHUT) {
+    if (!isTransparent(door)) {
         showNextLayer(Castle::create());
         return;
     }

@@ -3,10 +3,6 @@
 #include <array>
 
 #include "Constants/ObjectConstants.h"
-#include "engine/action/CallFunc.h"
-#include "engine/action/DelayTime.h"
-#include "engine/action/RepeatForever.h"
-#include "engine/action/Sequence.h"
 #include "engine/scene/ParticleSystem.h"
 
 namespace {
@@ -29,11 +25,10 @@ void SharkCornerView::startSparks()
         }
         return;
     }
-    auto restart = eng::CallFunc::create([showers] {
+    runEvery(RESTART_SECONDS, [showers] {
         for (eng::ParticleSystem* shower : showers) {
             if (shower != nullptr)
                 shower->resetSystem();
         }
     });
-    runAction(eng::RepeatForever::create(eng::Sequence::create(eng::DelayTime::create(RESTART_SECONDS), restart)));
 }

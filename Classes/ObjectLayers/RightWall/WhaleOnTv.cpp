@@ -4,10 +4,6 @@
 
 #include "Constants/ObjectConstants.h"
 #include "ObjectLayers/LeftWall/TrainInputBlue.h"
-#include "engine/action/CallFunc.h"
-#include "engine/action/DelayTime.h"
-#include "engine/action/RepeatForever.h"
-#include "engine/action/Sequence.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Widget.h"
 
@@ -50,8 +46,7 @@ bool WhaleOnTv::init()
     setBonusGameItem(BonusListLayer::WHALE_ON_TV, frontChild<eng::ui::Widget>(Name::RABBIT));
     if (!isCleared()) {
         showParticle();
-        runAction(eng::RepeatForever::create(eng::Sequence::create(
-            eng::DelayTime::create(SERIES_SECONDS), eng::CallFunc::create([this] { showParticle(); }))));
+        runEvery(SERIES_SECONDS, [this] { showParticle(); });
     }
     return true;
 }
