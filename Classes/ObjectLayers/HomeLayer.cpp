@@ -17,7 +17,6 @@
 #include "ObjectLayers/RightWall/CeilingHole.h"
 #include "ObjectLayers/RightWall/ForkliftDoor.h"
 #include "ObjectLayers/RightWall/SharkDrawerView.h"
-#include "engine/layout/LayoutLoader.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/ui/ImageView.h"
 
@@ -40,13 +39,8 @@ HomeLayer* HomeLayer::create()
 
 bool HomeLayer::init()
 {
-    if (!ObjectLayer::init(eng::Rect{0.0f, 0.0f, ROOM_WIDTH, ROOM_HEIGHT}))
+    if (!loadLayout(LAYER_NAME, eng::Rect{0.0f, 0.0f, ROOM_WIDTH, ROOM_HEIGHT}))
         return false;
-    layoutName = LAYER_NAME;
-    layoutRoot = eng::LayoutLoader::createNode(layoutName);
-    if (layoutRoot == nullptr)
-        return false;
-    addChild(layoutRoot);
 
     const std::array<const char*, 4> wallNames{Name::FRONT, Name::RIGHT, Name::BACK, Name::LEFT};
     for (const char* wallName : wallNames) {

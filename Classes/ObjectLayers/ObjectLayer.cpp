@@ -145,17 +145,24 @@ void ObjectLayer::show()
 
 bool ObjectLayer::initWithLayout(const std::string& name)
 {
-    if (!init(eng::Rect{0.0f, 0.0f, ROOM_WIDTH, ROOM_HEIGHT}))
+    if (!loadLayout(name, eng::Rect{0.0f, 0.0f, ROOM_WIDTH, ROOM_HEIGHT}))
+        return false;
+    auto* front = child<eng::ui::Widget>(layoutRoot, ObjectConstants::ObjectName::FRONT);
+    if (front == nullptr)
+        return false;
+    views.pushBack(front);
+    return true;
+}
+
+bool ObjectLayer::loadLayout(const std::string& name, const eng::Rect& rect)
+{
+    if (!init(rect))
         return false;
     layoutName = name;
     layoutRoot = eng::LayoutLoader::createNode(layoutName);
     if (layoutRoot == nullptr)
         return false;
     addChild(layoutRoot);
-    auto* front = child<eng::ui::Widget>(layoutRoot, ObjectConstants::ObjectName::FRONT);
-    if (front == nullptr)
-        return false;
-    views.pushBack(front);
     return true;
 }
 

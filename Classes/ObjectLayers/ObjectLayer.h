@@ -106,6 +106,9 @@ protected:
     // ObjectLayer::init with (0, 0, 640, 736), layoutName loaded and added, and its "front" taken as the
     // one direction view; false, logged, when the layout or its "front" is missing.
     bool initWithLayout(const std::string& layoutName);
+    // ObjectLayer::init with rect, and layoutName loaded and added as layoutRoot; false, logged, when the
+    // layout is missing.
+    bool loadLayout(const std::string& layoutName, const eng::Rect& rect);
     // The named child of parent as T, logged with the view's layout name on a miss.
     template <class T>
     T* child(const eng::Node* parent, const std::string& name) const
@@ -157,9 +160,9 @@ protected:
     // Index into views of the direction view shown.
     int currentPoint = 0;
     eng::Vector<eng::ui::Widget*> views;
-    // The layout loaded by initWithLayout (or by the view itself), named in lookup log lines.
+    // The layout the view loaded, named in lookup log lines.
     std::string layoutName;
-    // The root of the layout that initWithLayout loaded; a child of the view.
+    // The root of that layout; a child of the view.
     eng::Node* layoutRoot = nullptr;
 
 private:

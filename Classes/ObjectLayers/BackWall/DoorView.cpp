@@ -87,10 +87,8 @@ void DoorView::loadLayer()
     setShown(door, paid);
     setShown(hatchOpen, (driverUsed && !cleared && !submarineLeft) || bonusDriverUsed);
     setShown(bride, driverUsed && !isGot(ItemManager::BRIDE));
-    // The screws show while they are in and the driver of the current game is not yet spent.
-    const bool driverLeft = !driverUsed || (cleared && !bonusDriverUsed);
     for (size_t i = 0; i < screws.size(); ++i)
-        setShown(screws.at(i), Submarine::currentScrewFlgs.at(i) && driverLeft);
+        setShown(screws.at(i), Submarine::isScrewShown(i));
 
     // A tap may have opened the door before its follow-up is due; then it opens only once.
     followUp(ProgressManager::DOOR_INPUT_SOLVED, ProgressManager::DOOR_OPENED, FOLLOW_UP_DELAY_SECONDS, [this] {

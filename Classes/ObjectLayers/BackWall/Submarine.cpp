@@ -33,6 +33,12 @@ constexpr float EASE_RATE = 2.0f;
 
 std::vector<bool> Submarine::currentScrewFlgs{true, true, true, true};
 
+bool Submarine::isScrewShown(size_t index)
+{
+    const bool driverLeft = isCleared() ? !isUsed(ItemManager::BONUS_DRIVER) : !isUsed(ItemManager::DRIVER);
+    return currentScrewFlgs.at(index) && driverLeft;
+}
+
 Submarine* Submarine::create()
 {
     return eng::createObject<Submarine>();
@@ -48,15 +54,13 @@ bool Submarine::init()
     setItemEvent(ItemManager::BRIDE, bride);
     setBonusGameItem(BonusListLayer::SUBMARINE, bonusPiece);
 
-    // Screws show while they are in and the driver of the current game is not yet spent.
-    const bool driverLeft = isCleared() ? !isUsed(ItemManager::BONUS_DRIVER) : !isUsed(ItemManager::DRIVER);
     for (size_t i = 0; i < currentScrewFlgs.size(); ++i) {
         auto* screw = frontChild<eng::ui::Widget>(Vantor::Common::to_string(static_cast<int>(i) + 1));
         if (screw == nullptr)
             return false;
         setupScrew(screw);
         screw->setTouchEnabled(currentScrewFlgs[i]);
-        setOpaque(screw, currentScrewFlgs[i] && driverLeft);
+        setOpaque(screw, isScrewShown(i));
         screw->setTag(static_cast<int>(i) + 1);
         screws.pushBack(screw);
     }
@@ -70,7 +74,7 @@ void Submarine::loadLayer()
     const bool bonusDriverUsed = isUsed(ItemManager::BONUS_DRIVER);
     setShown(bride, driverUsed && !isGot(ItemManager::BRIDE));
     setOpaque(hatchOpen, (driverUsed && !isCleared()) || bonusDriverUsed);
-    setShown(bonusPiece, bonusDriverUsed && !isGot(static_cast<ItemManager::ItemType>(BonusListLayer::SUBMARINE)));
+    setShown(bonusPiece, bonusDriverUsed && isPieceHidden(BonusListLayer::SUBMARINE));
 }
 
 void Submarine::setupScrew(eng::ui::Widget* screw)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "ObjectLayers/ObjectLayer.h"
@@ -19,6 +20,9 @@ public:
     // the bonus hunt; the flags are never saved, so after a restart they are all true again while the
     // spent driver keeps the screws hidden.
     static std::vector<bool> currentScrewFlgs;
+    // A screw (0 to 3) shows while it is in and the screwdriver of the current game, its bonus copy
+    // after the clear, is not yet spent.
+    static bool isScrewShown(size_t index);
 
     static Submarine* create();
     using ObjectLayer::init;

@@ -25,7 +25,8 @@ public:
     void showParticle();
 
 private:
-    // The fuse takes either match, and spends the one that is selected.
+    // The fuse takes either match: it spends the match, and the bonus match once the flight's bonus
+    // piece has been found.
     void lightFuse();
 
     eng::ui::Widget* obj = nullptr;
