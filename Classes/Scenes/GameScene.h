@@ -63,6 +63,9 @@ public:
     void setupFish(float scale, const eng::Rect& area, float seconds);
     // Starts fish on one lap from just beyond the right edge of the fish area, then lap after lap.
     void setupFish(eng::ui::ImageView* fish);
+    // The fish area as the last school laid it (centre x, centre y, width, height) and its seconds.
+    const eng::Rect& getFishArea() const { return fishArea; }
+    float getFishSwimTime() const { return fishSwimTime; }
 
     // touch blocking: false mutes the back button and lets the tag-0 panel catch taps
     void setTouchBlockEnabled(bool enabled);

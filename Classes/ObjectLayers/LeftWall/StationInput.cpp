@@ -61,7 +61,7 @@ bool StationInput::init()
 {
     if (!DialInput::init())
         return false;
-    if (passwords == GREEN || passwords == BLUE)
+    if (isTrainAtPlatform())
         unscheduleUpdate();
     return true;
 }
@@ -69,7 +69,8 @@ bool StationInput::init()
 void StationInput::loadLayer()
 {
     setShown(greenTrain, passwords == GREEN);
-    setShown(blueTrain, passwords == BLUE);
+    // The blue train never stands at the platform before the match is spent, whatever the dials show.
+    setShown(blueTrain, passwords == BLUE && table.requirement.holds());
 }
 
 void StationInput::close()

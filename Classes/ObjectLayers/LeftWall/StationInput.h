@@ -31,7 +31,8 @@ public:
     ~StationInput() override;
     // The check runs only while no train stands at the platform.
     bool init() override;
-    // The train that the code calls stands at the platform; the other is away.
+    // The train that the code calls stands at the platform (the blue one only once the match is spent);
+    // the other is away.
     void loadLayer() override;
     // A train arrives or leaves behind the darkened platform: touches swallowed for 1.5 s, "train2.mp3",
     // the called train's condition completed, and the platform refreshed while it is dark.

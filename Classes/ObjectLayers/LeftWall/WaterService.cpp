@@ -36,6 +36,10 @@ bool WaterService::init()
         return false;
     lever = frontChild<eng::Node>(Name::OBJ);
     filling = frontChild<eng::Node>(Name::ACTION_);
+    // The fitted lever is what lets the bucket be filled: without it the lever would be spent for
+    // nothing.
+    if (lever == nullptr)
+        return false;
     setWidgetEvent(views.front(), [this] { tap(); });
     finishInit();
     return true;

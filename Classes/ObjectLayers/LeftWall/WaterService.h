@@ -15,6 +15,7 @@ public:
 
     static WaterService* create();
     using ObjectLayer::init;
+    // False, logged, when the layout lacks "front" or the fitted lever "obj".
     bool init() override;
     // The lever shows once it has been fitted; no fish school.
     void loadLayer() override;

@@ -27,6 +27,10 @@ bool WhiteBear::init()
     if (!initWithLayout(LAYER_NAME))
         return false;
     obj = frontChild<eng::Node>(Name::OBJ);
+    // The cut shown is what opens the way to the seal: without it the scissors would be spent for
+    // nothing.
+    if (obj == nullptr)
+        return false;
     setWidgetEvent(frontChild<eng::ui::Widget>(Name::ANIMAL), [this] { tapAnimal(); });
     finishInit();
     return true;

@@ -14,6 +14,7 @@ public:
 
     static WhiteBear* create();
     using ObjectLayer::init;
+    // False, logged, when the layout lacks "front" or the cut "obj".
     bool init() override;
     // The cut shows once the scissors have been used.
     void loadLayer() override;

@@ -31,6 +31,9 @@ bool DolphinView::init()
     obj = frontChild<eng::Node>(Name::OBJ);
     left = frontChild<eng::Node>(Name::LEFT);
     touch = setNextLayerEvent(Name::TOUCH, &createView<Dolphin>);
+    // The way to the dolphin: without it the bride would be placed for nothing.
+    if (touch == nullptr)
+        return false;
     setWidgetEvent(views.front(), [this] {
         if (isSelected(ItemManager::BRIDE))
             addBrige();

@@ -15,6 +15,7 @@ public:
 
     static DolphinView* create();
     using ObjectLayer::init;
+    // False, logged, when the layout lacks "front" or the way to the dolphin "touch".
     bool init() override;
     void loadLayer() override;
     Backdrop getBackdrop() const override { return Backdrop::SEA1; }

@@ -30,6 +30,7 @@
 #include "Scenes/GameScene.h"
 #include "Scenes/ItemListLayer.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/ui/Button.h"
 #include "tests/game/support/InputLists.h"
 #include "tests/game/support/ProbeView.h"
@@ -416,8 +417,28 @@ TEST_F(CodeInputTest, AColourCyclesThroughThePaletteAndShowsItsTint)
         EXPECT_EQ(button->getColor(), AnemoneDrawerInputBottom::getColor(colour));
         EXPECT_EQ(AnemoneDrawerInputBottom::currentColorTypes.at(3), colour);
     }
-    EXPECT_EQ(AnemoneDrawerInputBottom::getColor(4), (eng::Color3B{87, 129, 163}));
-    EXPECT_EQ(GasStationInput::getColor(2), (eng::Color3B{207, 152, 1}));
+}
+
+// Cases: the three palettes, colour by colour.
+TEST_F(CodeInputTest, EachColourPanelHasItsPalette)
+{
+    struct Case {
+        const char* panel;
+        eng::Color3B (*getColor)(int);
+        std::vector<eng::Color3B> colours;
+    };
+    const std::vector<Case> cases{
+        {"AnemoneDrawerInputBottom", &AnemoneDrawerInputBottom::getColor,
+         {{204, 204, 204}, {140, 113, 88}, {198, 192, 110}, {186, 112, 143}, {87, 129, 163}}},
+        {"GasStationInput", &GasStationInput::getColor,
+         {{225, 225, 225}, {124, 211, 147}, {207, 152, 1}, {211, 141, 169}, {83, 140, 211}}},
+        {"RefrigeratorInputBottom", &RefrigeratorInputBottom::getColor, {{255, 255, 255}, {63, 63, 63}, {229, 136, 32}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        for (size_t index = 0; index < c.colours.size(); ++index)
+            EXPECT_EQ(c.getColor(static_cast<int>(index)), c.colours[index]) << "colour " << index;
+    }
 }
 
 TEST_F(CodeInputTest, TheRefrigeratorsMiddleButtonsMoveTogetherAndTintTheirCells)
@@ -542,6 +563,25 @@ TEST_F(StationInputTest, TheBlueCodeWaitsForTheMatchAndIsDiscardedWithoutIt)
     EXPECT_EQ(StationInput::currentPasswords, StationInput::BLUE) << "kept once the match is spent";
 }
 
+// A refresh of the panel while the blue code waits for the match (after the television animation, say)
+// brings no train, so the next dial neither sends one away nor records a call.
+TEST_F(StationInputTest, TheBlueCodeWithoutTheMatchBringsNoTrainOnARefresh)
+{
+    enter(station, taps("1x2 2 4x3"));
+    advance(0.5);
+    station->loadLayer();
+    EXPECT_FALSE(trainShown("blue"));
+    tapView(station, "front/4");
+    advance(1.0);
+    EXPECT_EQ(effectCount("train2.mp3"), 0);
+    EXPECT_FALSE(isComplete(ProgressManager::BLUE_TRAIN_CALLED));
+    // The check still runs: the green code calls its train.
+    enter(station, taps("1x9 2 3 4"));
+    ASSERT_EQ(StationInput::currentPasswords, StationInput::GREEN);
+    advance(0.35);
+    EXPECT_EQ(effectCount("train2.mp3"), 1);
+}
+
 TEST_F(StationInputTest, AStationOpenedWithATrainCalledShowsItAndWaitsForADial)
 {
     tapBack();
@@ -573,8 +613,11 @@ TEST_F(StationInputTest, AfterARestartNoTrainStandsAtThePlatform)
     enter(station, taps("1 2x2 3 4x5"));
     advance(2.0);
     ASSERT_TRUE(isComplete(ProgressManager::GREEN_TRAIN_CALLED));
-    startOver();
-    EXPECT_EQ(StationInput::currentPasswords, StationInput::DEFAULT_PASSWORDS);
+    // A restart: the saved tables stay, the process's lists start over.
+    eng::Director::getInstance().reset();
+    restart();
+    runGameWithBars();
+    EXPECT_TRUE(isComplete(ProgressManager::GREEN_TRAIN_CALLED));
     station = open(StationInput::create());
     EXPECT_FALSE(trainShown("green"));
     EXPECT_FALSE(trainShown("blue"));

@@ -197,62 +197,44 @@ TEST_F(HomeLayerTest, StartsOnTheFrontWallWithTheOtherWallsHidden)
         EXPECT_EQ(nodeAt(room->getChildren().front(), wall)->isVisible(), std::string(wall) == "front") << wall;
 }
 
-TEST_F(HomeLayerTest, TheLeftWallOpensTheStationAndTheWhaleSharkTank)
+template <class T>
+bool isView(const ObjectLayer* view)
 {
-    GameScene* scene = runGame();
-    advance(2.1);
-    tapSceneNode("footer/left");
-    advance(0.25);
-    tapNode(homeNode("left/left"));
-    frames(1);
-    EXPECT_NE(dynamic_cast<Station*>(scene->getObjectLayers().back()), nullptr);
-    tapSceneNode("footer/back");
-    advance(0.25);
-    tapNode(homeNode("left/right"));
-    frames(1);
-    EXPECT_NE(dynamic_cast<WhaleSharkView*>(scene->getObjectLayers().back()), nullptr);
+    return dynamic_cast<const T*>(view) != nullptr;
 }
 
-// Cases: the right wall's three zones and the views they open.
-TEST_F(HomeLayerTest, TheRightWallsZonesOpenTheirViews)
+// Cases: the zones of the right, back and left walls (the front wall's have their own test), each
+// reached by turning right from the front, and the views they open.
+TEST_F(HomeLayerTest, EachZoneOpensItsView)
 {
-    use(ItemManager::MATCH);  // the ceiling's zone shows only then
-    const std::vector<std::pair<std::string, std::function<bool(const ObjectLayer*)>>> zones{
-        {"right/left", [](const ObjectLayer* view) { return dynamic_cast<const SharkDrawerView*>(view) != nullptr; }},
-        {"right/obj", [](const ObjectLayer* view) { return dynamic_cast<const CeilingHole*>(view) != nullptr; }},
-        {"right/right", [](const ObjectLayer* view) { return dynamic_cast<const ForkliftDoor*>(view) != nullptr; }},
+    struct Zone {
+        int turns;
+        const char* path;
+        bool (*opened)(const ObjectLayer*);
     };
+    const std::vector<Zone> zones{
+        {1, "right/left", &isView<SharkDrawerView>}, {1, "right/obj", &isView<CeilingHole>},
+        {1, "right/right", &isView<ForkliftDoor>},   {2, "back/left", &isView<DoorView>},
+        {2, "back/right", &isView<Refrigerator>},    {3, "left/left", &isView<Station>},
+        {3, "left/right", &isView<WhaleSharkView>},
+    };
+    use(ItemManager::MATCH);  // the ceiling's zone shows only then
     GameScene* scene = runGame();
     advance(2.1);
-    tapSceneNode("footer/right");
-    advance(0.25);
-    for (const auto& [path, opened] : zones) {
-        SCOPED_TRACE(path);
-        tapNode(homeNode(path));
+    int turned = 0;
+    for (const Zone& zone : zones) {
+        SCOPED_TRACE(zone.path);
+        for (; turned < zone.turns; ++turned) {
+            tapSceneNode("footer/right");
+            advance(0.25);
+        }
+        tapNode(homeNode(zone.path));
         frames(1);
         ASSERT_EQ(scene->getObjectLayers().size(), 2u);
-        EXPECT_TRUE(opened(scene->getObjectLayers().back()));
+        EXPECT_TRUE(zone.opened(scene->getObjectLayers().back()));
         tapSceneNode("footer/back");
         advance(0.25);
     }
-}
-
-TEST_F(HomeLayerTest, TheBackWallOpensTheExitDoorAndTheRefrigerator)
-{
-    GameScene* scene = runGame();
-    advance(2.1);
-    for (int turn = 0; turn < 2; ++turn) {
-        tapSceneNode("footer/right");
-        advance(0.25);
-    }
-    tapNode(homeNode("back/left"));
-    frames(1);
-    EXPECT_NE(dynamic_cast<DoorView*>(scene->getObjectLayers().back()), nullptr);
-    tapSceneNode("footer/back");
-    advance(0.25);
-    tapNode(homeNode("back/right"));
-    frames(1);
-    EXPECT_NE(dynamic_cast<Refrigerator*>(scene->getObjectLayers().back()), nullptr);
 }
 
 // Cases: a layout without one of the walls, and one without a picture.

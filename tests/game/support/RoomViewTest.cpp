@@ -163,7 +163,13 @@ int RoomViewTest::blockerCount()
 bool RoomViewTest::isFishSchool(const ObjectLayer::FishSchool& school)
 {
     // The school's area is lowered by one fish length at its scale.
-    const float height = std::max(1.0f, school.area.size.height - school.scale * GameScene::FISH_LENGTH);
+    eng::Rect lowered = school.area;
+    lowered.size.height -= school.scale * GameScene::FISH_LENGTH;
+    const eng::Rect& laid = game()->getFishArea();
+    if (laid.origin != lowered.origin || laid.size.width != lowered.size.width ||
+        laid.size.height != lowered.size.height || game()->getFishSwimTime() != school.seconds)
+        return false;
+    const float height = std::max(1.0f, lowered.size.height);
     const float bottom = school.area.origin.y - height / 2.0f;
     for (int n = 1; n <= FISH_COUNT; ++n) {
         const eng::Node* fish = sceneNode(std::to_string(n));

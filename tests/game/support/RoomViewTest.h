@@ -70,7 +70,8 @@ protected:
     static bool isBackButtonLive();
     // Whole-screen touch blocks on the current screen layer.
     static int blockerCount();
-    // Every fish of the game scene swims at the school's scale and height.
+    // The game scene's fish swim as the school lays them: its area (lowered by a fish's length), its
+    // seconds, its scale, and every fish at a height inside the area.
     static bool isFishSchool(const ObjectLayer::FishSchool& school);
 };
 

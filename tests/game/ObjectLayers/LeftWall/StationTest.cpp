@@ -19,6 +19,7 @@
 #include "Scenes/GameScene.h"
 #include "Scenes/ItemListLayer.h"
 #include "engine/ui/Widget.h"
+#include "engine/base/Log.h"
 #include "tests/game/ObjectLayers/LeftWall/LeftWallTest.h"
 
 namespace {
@@ -392,6 +393,14 @@ TEST_F(StationTest, EachViewLaysItsFishSchool)
         open(c.create());
         EXPECT_TRUE(isFishSchool(c.school.value_or(station)));
     }
+}
+
+// A water service without its fitted lever could spend the lever and never take the bucket.
+TEST_F(StationTest, AWaterServiceWithoutItsLeverPictureIsNotBuilt)
+{
+    useFixtureTables("brokenLayouts");
+    EXPECT_EQ(WaterService::create(), nullptr);
+    EXPECT_TRUE(eng::Log::contains("WaterService.csb: no node \"obj\""));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/base/Log.h"
 #include "tests/game/ObjectLayers/LeftWall/LeftWallTest.h"
 
 namespace {
@@ -361,6 +362,14 @@ TEST_F(WhaleSharkTest, EachViewLaysItsFishSchool)
         open(c.create());
         EXPECT_TRUE(isFishSchool(c.school));
     }
+}
+
+// A bear without its cut could spend the scissors and never open the way to the seal.
+TEST_F(WhaleSharkTest, AWhiteBearWithoutItsCutPictureIsNotBuilt)
+{
+    useFixtureTables("brokenLayouts");
+    EXPECT_EQ(WhiteBear::create(), nullptr);
+    EXPECT_TRUE(eng::Log::contains("WhiteBear.csb: no node \"obj\""));
 }
 
 } // namespace

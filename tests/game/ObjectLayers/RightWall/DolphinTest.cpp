@@ -10,6 +10,7 @@
 #include "ObjectLayers/RightWall/DolphinView.h"
 #include "ObjectLayers/RightWall/Skirt.h"
 #include "Scenes/GameScene.h"
+#include "engine/base/Log.h"
 #include "tests/game/ObjectLayers/RightWall/RightWallTest.h"
 
 namespace {
@@ -247,6 +248,14 @@ TEST_F(DolphinTest, EachViewLaysItsFishSchool)
         ASSERT_NE(view, nullptr);
         EXPECT_TRUE(isFishSchool(school)) << view->getChildren().front()->getName();
     }
+}
+
+// A dolphin view without its way to the dolphin could take the bride and never the book.
+TEST_F(DolphinTest, ADolphinViewWithoutItsWayToTheDolphinIsNotBuilt)
+{
+    useFixtureTables("brokenLayouts");
+    EXPECT_EQ(DolphinView::create(), nullptr);
+    EXPECT_TRUE(eng::Log::contains("DolphinView.csb: no node \"touch\""));
 }
 
 } // namespace
