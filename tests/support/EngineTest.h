@@ -15,6 +15,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // seconds; one frame of the simulated clock
+    static constexpr double FRAME = 1.0 / 60.0;
+
     // Advances the simulated clock by whole frames of 1/60 s.
     static void advance(double seconds);
     static void frames(int count);

@@ -41,7 +41,6 @@ namespace {
 using game::test::ProbeView;
 using game::test::RoomViewTest;
 
-constexpr double FRAME = 1.0 / 60.0;
 // Frames after the last tap: the entry has not stood 0.3 s yet, and then it has.
 constexpr int FRAMES_BEFORE_GRACE = 17;
 constexpr int FRAMES_PAST_GRACE = 19;

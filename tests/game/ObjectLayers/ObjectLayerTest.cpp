@@ -32,7 +32,6 @@ using game::test::GameScreenTest;
 using game::test::ProbeView;
 using game::test::RoomViewTest;
 
-constexpr double FRAME = 1.0 / 60.0;
 const std::vector<std::string> WALLS{"front", "right", "back", "left"};
 
 eng::Director& director()

@@ -35,7 +35,6 @@ namespace {
 
 using game::test::ScreenTest;
 
-constexpr double FRAME = 1.0 / 60.0;
 constexpr int FIRST_GINGER = 1101;
 constexpr int ALL_GINGERS = 8;
 

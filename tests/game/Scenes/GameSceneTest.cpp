@@ -33,7 +33,6 @@ namespace {
 using game::test::GameScreenTest;
 using game::test::ProbeView;
 
-constexpr double FRAME = 1.0 / 60.0;
 // The start call-back runs 2 s after the scene starts.
 constexpr double START_SECONDS = 2.0;
 

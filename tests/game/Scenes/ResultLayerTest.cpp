@@ -23,7 +23,6 @@ namespace {
 
 using game::test::ScreenTest;
 
-constexpr double FRAME = 1.0 / 60.0;
 // A point where nothing of the counters' own lies.
 constexpr float OPEN_X = 100.0f;
 constexpr float OPEN_Y = 1000.0f;

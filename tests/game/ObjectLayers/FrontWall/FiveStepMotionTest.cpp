@@ -14,8 +14,6 @@ namespace {
 
 using game::test::RoomViewTest;
 
-constexpr double FRAME = 1.0 / 60.0;
-
 class FiveStepMotionTest : public RoomViewTest {
 protected:
     static void expectAt(const eng::Node* node, const eng::Vec2& point)

@@ -14,8 +14,6 @@ namespace {
 
 using game::test::FrontWallViewTest;
 
-constexpr double FRAME = 1.0 / 60.0;
-
 class HomePoolTest : public FrontWallViewTest {
 protected:
     // The close-up, opened from the hub.

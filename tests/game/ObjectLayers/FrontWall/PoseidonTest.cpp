@@ -14,8 +14,6 @@ namespace {
 
 using game::test::FrontWallViewTest;
 
-constexpr double FRAME = 1.0 / 60.0;
-
 class PoseidonTest : public FrontWallViewTest {
 protected:
     // Poseidon, opened from the pool side.

@@ -20,7 +20,6 @@ namespace {
 
 using game::test::RoomViewTest;
 
-constexpr double FRAME = 1.0 / 60.0;
 constexpr char POURING[] = "water.m4a";
 
 class WaterRingTest : public RoomViewTest {

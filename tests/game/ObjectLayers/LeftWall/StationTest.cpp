@@ -26,7 +26,6 @@ namespace {
 
 using game::test::LeftWallTest;
 
-constexpr double FRAME = 1.0 / 60.0;
 // Frames from the last tap on a panel to its solve: the entry stands 0.3 s first.
 constexpr int FRAMES_TO_SOLVE = 19;
 

@@ -27,8 +27,6 @@ namespace {
 
 using game::test::LeftWallTest;
 
-constexpr double FRAME = 1.0 / 60.0;
-
 class WhaleSharkTest : public LeftWallTest {
 protected:
     static const eng::ParticleSystem* particle(const ObjectLayer* view)

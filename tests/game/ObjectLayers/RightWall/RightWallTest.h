@@ -17,7 +17,6 @@ namespace game::test {
 // the movies of a timeline are told, and lookups of the particle systems and movies on the screen.
 class RightWallTest : public RoomViewTest {
 protected:
-    static constexpr double FRAME = 1.0 / 60.0;
     // a few frames of slack on each side of a moment of a timeline
     static constexpr double SLACK = 3.0 * FRAME;
 
