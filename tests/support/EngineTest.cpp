@@ -27,13 +27,22 @@ void EngineTest::SetUp()
     JavaBridge::reset();
     Device::reset();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kelvanor-tests" /
-                                         (std::string(info->test_suite_name()) + "." + info->name() + "." +
-                                          std::to_string(::getpid()));
+    // One folder a user, so that users who share the machine do not share a folder only one can write.
+    const std::filesystem::path suiteFolder =
+        std::filesystem::temp_directory_path() / ("kelvanor-tests-" + std::to_string(::getuid()));
+    const std::filesystem::path folder = suiteFolder / (std::string(info->test_suite_name()) + "." + info->name() +
+                                                        "." + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     writablePath_ = folder.string() + "/";
     FileUtils& files = FileUtils::getInstance();
     files.setWritablePath(writablePath_);
+    // Every user may pass through it, whatever the umask, so that a test's unprivileged child reaches the
+    // test's own folder.
+    std::error_code error;
+    std::filesystem::permissions(suiteFolder,
+                                 std::filesystem::perms::owner_all | std::filesystem::perms::group_exec |
+                                     std::filesystem::perms::others_exec,
+                                 error);
     files.setResourceRoot(KELVANOR_RESOURCE_ROOT);
     files.setSearchPaths({});
     KeyValueStore::destroyInstance();

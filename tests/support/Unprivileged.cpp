@@ -1,5 +1,6 @@
 #include "tests/support/Unprivileged.h"
 
+#include <exception>
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +27,19 @@ void writeAll(int descriptor, const std::string& text)
     }
 }
 
+// What body returned, or what it threw: an exception must not leave the child, which would then go on
+// with the rest of the test (and its tear-down) beside the parent.
+std::string runInChild(const std::function<std::string()>& body)
+{
+    try {
+        return dropPrivileges() ? body() : std::string("runUnprivileged: cannot drop privileges");
+    } catch (const std::exception& exception) {
+        return std::string("runUnprivileged: the body threw: ") + exception.what();
+    } catch (...) {
+        return "runUnprivileged: the body threw";
+    }
+}
+
 } // namespace
 
 std::string runUnprivileged(const std::function<std::string()>& body)
@@ -38,7 +52,7 @@ std::string runUnprivileged(const std::function<std::string()>& body)
         return "runUnprivileged: no fork";
     if (child == 0) {
         ::close(channel[0]);
-        writeAll(channel[1], dropPrivileges() ? body() : std::string("runUnprivileged: cannot drop privileges"));
+        writeAll(channel[1], runInChild(body));
         ::_exit(0);
     }
     ::close(channel[1]);

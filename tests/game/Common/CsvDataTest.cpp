@@ -323,17 +323,27 @@ TEST_F(CsvDataTest, AFolderInPlaceOfTheSavedCopyIsSetAside)
     EXPECT_EQ(savedText("Condition.csv"), packagedText("Condition.csv"));
 }
 
-// As root the child drops to an unprivileged user, so that the permissions hold for it too.
+// As root the child drops to an unprivileged user, so that the permissions hold for it too. The child
+// reads the packaged table from a copy in the test's own folder, since the source tree may lie where
+// only its owner can enter.
 TEST_F(CsvDataTest, ASavedCopyThatCannotBeReadIsReportedAndNeverWrittenOver)
 {
-    const std::string saved = Vantor::Common::replaceString(packagedText("Condition.csv"), ",0,", ",1,");
+    const std::string packaged = packagedText("Condition.csv");
+    const std::string saved = Vantor::Common::replaceString(packaged, ",0,", ",1,");
+    ASSERT_NE(saved, packaged);
     writeSaved("Condition.csv", saved);
+    const std::string packagedFolder = writablePath() + "packaged/";
+    std::filesystem::create_directory(packagedFolder);
+    writeSaved("packaged/Condition.csv", packaged);
+    eng::FileUtils::getInstance().setResourceRoot(packagedFolder);
     std::filesystem::permissions(writablePath(), std::filesystem::perms::all);
+    std::filesystem::permissions(packagedFolder, std::filesystem::perms::all);
+    std::filesystem::permissions(packagedFolder + "Condition.csv", std::filesystem::perms::all);
     std::filesystem::permissions(writablePath() + "Condition.csv", std::filesystem::perms::none);
 
     const std::string childFault = eng::test::runUnprivileged([] {
         Table table("Condition.csv");
-        if (table->getByID("2002").at("isComplate") != "0")
+        if (table->getValues("isComplate").empty() || table->getByID("2002")["isComplate"] != "0")
             return std::string("the packaged table was not read");
         table->setValue("2002", "isComplate", "1");
         table->save();
