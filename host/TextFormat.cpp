@@ -18,7 +18,11 @@ std::string TextFormat::number(double value)
 
 std::string TextFormat::point(const eng::Vec2& point)
 {
-    return "(" + number(point.x) + ", " + number(point.y) + ")";
+    std::string text = "(";
+    text += number(point.x);
+    text += ", ";
+    text += number(point.y);
+    return text + ")";
 }
 
 std::string TextFormat::quoted(const std::string& text)
