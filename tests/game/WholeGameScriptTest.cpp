@@ -1,11 +1,14 @@
 #include <fstream>
+#include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "host/Command.h"
 #include "host/CommandRunner.h"
+#include "host/ScreenScan.h"
 #include "jni/StartHook.h"
 
 #include "Common/Scene.h"
@@ -18,15 +21,19 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/JavaBridge.h"
 #include "tests/game/support/GameTest.h"
+#include "tests/game/support/TextScripts.h"
 
 namespace {
 
 // A line "# hint 3001" of the script: the hint the game selects at that point.
 const std::regex HINT_LINE{R"(#\s*hint\s+([0-9]+)\s*)"};
+// The first clear's end panel, which every language reads as the layout has it.
+const std::string FIRST_CLEAR_PANEL = "ClearScene/frame/";
 
 // The whole game as tests/play/whole_game.txt plays it through the host's commands from a first
 // launch, in one language: every command is carried out, and at each of the script's hint lines the
-// hint the game selects is the step's own.
+// hint the game selects is the step's own, and no screen shows a text in a language the player did not
+// choose.
 class WholeGameScriptTest : public game::test::GameTest, public ::testing::WithParamInterface<eng::LanguageType> {
 protected:
     static bool storePageOpened()
@@ -38,6 +45,25 @@ protected:
         }
         return false;
     }
+    // The texts that the player reads now (not fully transparent) in another language: Japanese outside
+    // the first clear's end panel for a player of any other language, English for a player of Japanese
+    // or Korean.
+    static std::vector<std::string> foreignTexts()
+    {
+        const eng::LanguageType language = GetParam();
+        const host::ScreenScan scan = host::ScreenScan::ofRunningScene();
+        std::vector<std::string> found;
+        for (const host::ScreenScan::Text& text : scan.getTexts()) {
+            if (text.opacity == 0)
+                continue;
+            const bool japanese = language != eng::LanguageType::JAPANESE && game::test::hasJapanese(text.text) &&
+                                  text.path.rfind(FIRST_CLEAR_PANEL, 0) != 0;
+            const bool english = language != eng::LanguageType::ENGLISH && game::test::hasEnglish(text.text);
+            if (japanese || english)
+                found.push_back(text.path + " \"" + text.text + "\"");
+        }
+        return found;
+    }
     void SetUp() override
     {
         GameTest::SetUp();
@@ -47,13 +73,14 @@ protected:
     }
 };
 
-TEST_P(WholeGameScriptTest, EveryStepSelectsItsHintAndTheHuntEndsWithTheReviewPanel)
+TEST_P(WholeGameScriptTest, EveryStepSelectsItsHintShowsNoOtherLanguageAndTheHuntEndsWithTheReviewPanel)
 {
     std::ifstream script(KELVANOR_SOURCE_DIR "/tests/play/whole_game.txt");
     ASSERT_TRUE(script.is_open());
     host::CommandRunner runner;
     std::string line;
     int number = 0;
+    std::map<std::string, int> foreign;  // each text in another language, with the first line that showed it
     while (std::getline(script, line)) {
         ++number;
         std::smatch hint;
@@ -65,9 +92,15 @@ TEST_P(WholeGameScriptTest, EveryStepSelectsItsHintAndTheHuntEndsWithTheReviewPa
         }
         const host::CommandRunner::Result result = runner.run(host::Command::parse(line));
         ASSERT_TRUE(result.ok) << "line " << number << ": " << line << ": " << result.error;
+        for (const std::string& text : foreignTexts())
+            foreign.emplace(text, number);
         if (result.quit)
             break;
     }
+    std::string shown;
+    for (const auto& [text, firstLine] : foreign)
+        shown += "\n  line " + std::to_string(firstLine) + ": " + text;
+    EXPECT_TRUE(foreign.empty()) << "texts in a language the player did not choose:" << shown;
     // The hunt's end: the clear screen's review panel, whose "Yes" opened the store page and led to
     // the title.
     EXPECT_TRUE(ProgressManager::getInstance()->getCondition(ProgressManager::GAME_CLEAR)->isComplate());

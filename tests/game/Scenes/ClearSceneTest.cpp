@@ -440,8 +440,9 @@ TEST_F(ClearSceneTest, BackOnTheTitleAfterAClearTheClearedPicturesShow)
 }
 
 // The host lists every visible text with its opacity, so a player at the terminal sees the counters
-// go from spinning to their stored values.
-TEST_F(ClearSceneTest, HostShowsTheClosingTextAndEachRevealedCounter)
+// go from spinning to their stored values; the closing picture shows among the widgets once it takes
+// the tap that starts them.
+TEST_F(ClearSceneTest, HostShowsTheClosingPictureAndEachRevealedCounter)
 {
     DataManager::getInstance()->saveTime(3725);
     DataManager::getInstance()->saveTouchCount(345);
@@ -450,8 +451,7 @@ TEST_F(ClearSceneTest, HostShowsTheClosingTextAndEachRevealedCounter)
     fadeToClearScreen();
     runUntil(12.9);
     const auto report = [] { return host::ScreenReport::render(host::ScreenScan::ofRunningScene()); };
-    EXPECT_NE(report().find("ClearScene/sentence  text \"Thank you for playing!\"\n"), std::string::npos)
-        << report();
+    EXPECT_NE(report().find("ClearScene/sentence  image at (320, 270)\n"), std::string::npos) << report();
     tapNode(widget("sentence"));
     runUntil(12.9 + 5.5);
     tapCentre();
