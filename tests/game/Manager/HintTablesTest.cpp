@@ -1,8 +1,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "Common/Common.h"
@@ -17,9 +19,9 @@
 #include "engine/platform/FileUtils.h"
 #include "tests/game/support/GameTest.h"
 
-// The packaged hint tables against the game played in order: at every step the hint is that step's.
+// The packaged hint tables against the game played in the orders a player may take: at every step the
+// hint is that step's.
 namespace {
-
 
 const std::vector<std::string> TABLES{"Hint.csv", "Hint_English.csv", "Hint_Korea.csv"};
 
@@ -64,12 +66,18 @@ struct Step {
     int hint;
     std::function<void()> play;
 };
+using Steps = std::vector<Step>;
 
-const std::vector<Step>& gameInOrder()
+// The two hints of the green train's call: the one that sends the player to the welcome board on the
+// forklift's fork, which opens only until the forklift's panel is solved, and the one that gives the
+// board's code for when it cannot be read (the station's steps route to this one).
+constexpr int HINT_READ_THE_WELCOME_BOARD = 3074;
+constexpr int HINT_CALL_GREEN_TRAIN = 3038;
+
+// From a fresh game to the pool set up: everything before the station.
+const Steps& toTheStation()
 {
-    // The green code with the last dial turned once more: no train at the platform.
-    static const std::vector<int> greenTurnedOn{1, 2, 1, 6};
-    static const std::vector<Step> steps{
+    static const Steps steps{
         {3001, [] { solve(ProgressManager::DOOR_DRAWER_INPUT_TOP_SOLVED, ProgressManager::DOOR_DRAWER_TOP_OPENED); }},
         {3002, [] { got(ItemManager::SCISSORS); }},
         {3003, [] { spend(ItemManager::SCISSORS); }},
@@ -89,14 +97,27 @@ const std::vector<Step>& gameInOrder()
          [] { solve(ProgressManager::REFRIGERATOR_INPUT_BOTTOM_SOLVED, ProgressManager::REFRIGERATOR_BOTTOM_OPENED); }},
         {3015, [] { got(ItemManager::AIR_PUMP); }},
         {3019, [] { spend(ItemManager::AIR_PUMP); }},
-        {3038,
-         [] {
-             setStation(StationInput::GREEN);
-             complete(ProgressManager::GREEN_TRAIN_CALLED);
-         }},
+    };
+    return steps;
+}
+
+Step callTheGreenTrain(int hint)
+{
+    return {hint, [] {
+                setStation(StationInput::GREEN);
+                complete(ProgressManager::GREEN_TRAIN_CALLED);
+            }};
+}
+
+// The green train called: its panel, the binoculars, and the sand and the drawer they open.
+const Steps& greenTrain()
+{
+    // The green code with the last dial turned once more: no train at the platform.
+    static const std::vector<int> greenTurnedOn{1, 2, 1, 6};
+    static const Steps steps{
         // A restart empties the platform: the green train must be called again.
         {3039, [] { setStation(StationInput::DEFAULT_PASSWORDS); }},
-        {3038, [] { setStation(StationInput::GREEN); }},
+        {HINT_CALL_GREEN_TRAIN, [] { setStation(StationInput::GREEN); }},
         {3039, [] { solve(ProgressManager::TRAIN_INPUT_GREEN_SOLVED, ProgressManager::GREEN_TRAIN_OPENED); }},
         {3040, [] { got(ItemManager::BINOCULARS); }},
         // The green train still hides the sand.
@@ -107,6 +128,14 @@ const std::vector<Step>& gameInOrder()
              spend(ItemManager::BINOCULARS);
          }},
         {3020, [] { got(ItemManager::DRIVER_TOP); }},
+    };
+    return steps;
+}
+
+// The blue train called and opened, and the fish it lets out read on the forklift's panel.
+const Steps& blueTrainAndForklift()
+{
+    static const Steps steps{
         {3016,
          [] {
              setStation(StationInput::BLUE);
@@ -116,6 +145,14 @@ const std::vector<Step>& gameInOrder()
         {3016, [] { setStation(StationInput::BLUE); }},
         {3017, [] { solve(ProgressManager::TRAIN_INPUT_BLUE_SOLVED, ProgressManager::BLUE_TRAIN_OPENED); }},
         {3018, [] { solve(ProgressManager::FORKLIFT_INPUT_SOLVED, ProgressManager::FORKLIFT_DOOR_OPENED); }},
+    };
+    return steps;
+}
+
+// From the castle's way in to the end of the bonus hunt.
+const Steps& castleToTheEnd()
+{
+    static const Steps steps{
         {3022, [] { solve(ProgressManager::SHARK_DRAWER_INPUT_CENTER_SOLVED, ProgressManager::SHARK_DRAWER_CENTER_OPENED); }},
         {3023, [] { got(ItemManager::BANDAGE); }},
         {3024, [] { spend(ItemManager::BANDAGE); }},
@@ -216,6 +253,55 @@ const std::vector<Step>& gameInOrder()
     return steps;
 }
 
+Steps joined(std::initializer_list<Steps> parts)
+{
+    Steps steps;
+    for (const Steps& part : parts)
+        steps.insert(steps.end(), part.begin(), part.end());
+    return steps;
+}
+
+// The same play with one hint at every step: the player goes ahead of the hint, which stays.
+Steps underHint(int hint, Steps steps)
+{
+    for (Step& step : steps)
+        step.hint = hint;
+    return steps;
+}
+
+// An order in which a player may go through the game.
+struct Order {
+    std::string name;
+    Steps steps;
+};
+
+const std::vector<Order>& orders()
+{
+    static const std::vector<Order> all{
+        {"HintsInTheirOrder", joined({toTheStation(), {callTheGreenTrain(HINT_READ_THE_WELCOME_BOARD)}, greenTrain(),
+                                      blueTrainAndForklift(), castleToTheEnd()})},
+        // The blue train and the forklift's panel before the green train: until the panel is solved the
+        // hint still sends the player to the welcome board, which opens; after it the board is shut, and
+        // the call of the green train gives the board's code.
+        {"ForkliftBeforeTheGreenTrain",
+         joined({toTheStation(), underHint(HINT_READ_THE_WELCOME_BOARD, blueTrainAndForklift()),
+                 {callTheGreenTrain(HINT_CALL_GREEN_TRAIN)}, greenTrain(), castleToTheEnd()})},
+    };
+    return all;
+}
+
+std::string languageName(eng::LanguageType language)
+{
+    switch (language) {
+    case eng::LanguageType::JAPANESE:
+        return "Japanese";
+    case eng::LanguageType::KOREAN:
+        return "Korean";
+    default:
+        return "English";
+    }
+}
+
 class HintTablesTest : public game::test::GameTest {
 protected:
     // The packaged table's lines, header first; none when it cannot be read.
@@ -226,14 +312,19 @@ protected:
     }
 };
 
-// Cases: the device languages of the three tables (every language but Japanese and Korean reads the
-// English one).
-class HintWalkTest : public HintTablesTest, public testing::WithParamInterface<eng::LanguageType> {};
+// The device languages of the three tables: every language but Japanese and Korean reads the English
+// one.
+const auto LANGUAGES =
+    testing::Values(eng::LanguageType::JAPANESE, eng::LanguageType::FRENCH, eng::LanguageType::KOREAN);
+
+// Cases: each table in each order of play.
+class HintWalkTest : public HintTablesTest,
+                     public testing::WithParamInterface<std::tuple<eng::LanguageType, size_t>> {};
 
 TEST_P(HintWalkTest, EachStepOfTheGameSelectsItsOwnHint)
 {
-    eng::Application::setCurrentLanguage(GetParam());
-    const std::vector<Step>& steps = gameInOrder();
+    eng::Application::setCurrentLanguage(std::get<0>(GetParam()));
+    const Steps& steps = orders().at(std::get<1>(GetParam())).steps;
     for (size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE("step " + std::to_string(i + 1) + ", hint " + std::to_string(steps[i].hint));
         const Hint* hint = ProgressManager::getInstance()->getHint();
@@ -244,9 +335,31 @@ TEST_P(HintWalkTest, EachStepOfTheGameSelectsItsOwnHint)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HintWalkTest,
-                         testing::Values(eng::LanguageType::JAPANESE, eng::LanguageType::FRENCH,
-                                         eng::LanguageType::KOREAN));
+INSTANTIATE_TEST_SUITE_P(Orders, HintWalkTest, testing::Combine(LANGUAGES, testing::Range<size_t>(0, orders().size())),
+                         [](const testing::TestParamInfo<HintWalkTest::ParamType>& test) {
+                             return languageName(std::get<0>(test.param)) + "_" +
+                                    orders().at(std::get<1>(test.param)).name;
+                         });
+
+class HintTextTest : public HintTablesTest, public testing::WithParamInterface<eng::LanguageType> {};
+
+// Once the forklift's panel is solved the welcome board cannot be read again, and nothing else shows the
+// green train's code: the hint that comes up then must give it, as the station takes it.
+TEST_P(HintTextTest, TheGreenTrainsCallGivesTheCodeOfTheWelcomeBoard)
+{
+    eng::Application::setCurrentLanguage(GetParam());
+    std::string code;
+    for (const int digit : StationInput::GREEN)
+        code += (code.empty() ? "" : " ") + std::to_string(digit);
+    const Hint* hint = Hint::createWithId(std::to_string(HINT_CALL_GREEN_TRAIN));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_THAT(hint->getHintText(), testing::HasSubstr(code));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HintTextTest, LANGUAGES,
+                         [](const testing::TestParamInfo<eng::LanguageType>& test) {
+                             return languageName(test.param);
+                         });
 
 TEST_F(HintTablesTest, TheThreeTablesHoldTheSameWellFormedRowsInTheSameOrder)
 {
