@@ -144,16 +144,17 @@ CommandRunner::Result CommandRunner::tapWidget(const std::string& path)
         return failure(refusal);
     const ScreenScan scan = ScreenScan::ofRunningScene();
     const std::vector<ScreenScan::Widget> found = ScreenScan::findWidgets(scan.getWidgets(), path);
+    const std::string named = TextFormat::quoted(TextFormat::cut(path));
     if (found.size() == 1)
         return tapPoint(found.front().centre);
     if (found.size() > 1)
-        return failure(std::to_string(found.size()) + " widgets that take a tap are named " + TextFormat::quoted(path) +
+        return failure(std::to_string(found.size()) + " widgets that take a tap are named " + named +
                        "; name one by more of its path:" + listed(found));
     const std::vector<ScreenScan::Widget> covered = ScreenScan::findWidgets(scan.getCoveredWidgets(), path);
     if (!covered.empty())
-        return failure("no widget named " + TextFormat::quoted(path) + " takes a tap now:" + listed(covered) +
+        return failure("no widget named " + named + " takes a tap now:" + listed(covered) +
                        "\nthe widgets that take a tap:" + listed(scan.getWidgets()));
-    return failure("no visible, touch-enabled widget is named " + TextFormat::quoted(path) +
+    return failure("no visible, touch-enabled widget is named " + named +
                    "; the widgets that take a tap:" + listed(scan.getWidgets()));
 }
 

@@ -5,6 +5,7 @@
 
 #include "host/Command.h"
 #include "host/HostEnvironment.h"
+#include "host/LineReader.h"
 
 #include <CLI/CLI.hpp>
 
@@ -33,8 +34,11 @@ std::string footer()
     return "Commands, one a line ('#' starts a comment; points are in the 640 x 1136 canvas, y up):\n" +
            Command::help() +
            "\nExit status:\n"
-           "  0  every command of the script ran, or quit ended it; an interactive session always ends with 0\n"
-           "  1  a command of the script could not be carried out, or the game could not start\n"
+           "  0  every command of the script ran, or quit ended it; an interactive session ends with 0 unless\n"
+           "     its input cannot be read\n"
+           "  1  a command of the script could not be carried out or its line is longer than " +
+           std::to_string(LineReader::MAX_LINE_BYTES) + " bytes, the\n"
+           "     input cannot be read, or the game could not start\n"
            "  2  a usage error: an unknown option, a missing value, no such script or folder\n";
 }
 

@@ -52,6 +52,17 @@ std::string TextFormat::quoted(const std::string& text)
     return out + "\"";
 }
 
+std::string TextFormat::cut(const std::string& text)
+{
+    if (text.size() <= CUT_BYTES)
+        return text;
+    // A byte of the form 10xxxxxx continues a character begun before it.
+    size_t end = CUT_BYTES;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end) + "...";
+}
+
 std::string TextFormat::joined(const std::vector<std::string>& items)
 {
     std::string text;

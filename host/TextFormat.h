@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,18 @@ namespace host {
 // How the host writes numbers, points and strings in what it prints, so that every report reads alike.
 class TextFormat {
 public:
+    // The most bytes of a text that cut keeps.
+    static constexpr size_t CUT_BYTES = 200;
+
     // At most one decimal, none when it is zero: "320", "368.5".
     static std::string number(double value);
     // "(320, 568)".
     static std::string point(const eng::Vec2& point);
     // In double quotes, with quotes, backslashes and line breaks escaped so that it stays on one line.
     static std::string quoted(const std::string& text);
+    // The text, or its first CUT_BYTES bytes and "..." when it is longer, never half a UTF-8 character:
+    // so that an echo of a long line stays short.
+    static std::string cut(const std::string& text);
     // "a", "a and b", "a, b and c".
     static std::string joined(const std::vector<std::string>& items);
 };

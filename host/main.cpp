@@ -1,8 +1,11 @@
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <unistd.h>
 
+#include "host/FileDescriptorBuffer.h"
 #include "host/GameReport.h"
 #include "host/HostEnvironment.h"
 #include "host/HostOptions.h"
@@ -58,17 +61,30 @@ bool startGame(const host::HostOptions& options)
     return true;
 }
 
-int play(const host::HostOptions& options)
+// The script's file descriptor, or standard input's without a script; -1, after a message, when the
+// script cannot be opened.
+int openInput(const host::HostOptions& options)
+{
+    if (options.scriptFile.empty())
+        return STDIN_FILENO;
+    const int descriptor = ::open(options.scriptFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        std::cerr << "kelvanor: cannot read the script " << options.scriptFile << ": " << std::strerror(errno) << '\n';
+    return descriptor;
+}
+
+// Read through a buffer of the descriptor's own, so that a read that fails ends the run with its cause
+// rather than passing for the end of the input.
+int play(const host::HostOptions& options, int input)
 {
     host::HostSession session(std::cout, std::cerr, options.wholeLog);
-    if (!options.scriptFile.empty()) {
-        std::ifstream script(options.scriptFile);
-        return session.runScript(script, options.scriptFile);
-    }
-    if (::isatty(STDIN_FILENO) == 0)
-        return session.runScript(std::cin, "standard input");
-    session.runInteractive(std::cin);
-    return host::HostOptions::EXIT_DONE;
+    host::FileDescriptorBuffer buffer(input);
+    std::istream in(&buffer);
+    if (!options.scriptFile.empty())
+        return session.runScript(in, options.scriptFile);
+    if (::isatty(input) == 0)
+        return session.runScript(in, "standard input");
+    return session.runInteractive(in);
 }
 
 } // namespace
@@ -79,16 +95,17 @@ int main(int argc, char** argv)
     if (const std::optional<int> status =
             host::HostOptions::parse(argc, argv, host::HostEnvironment(), options, std::cout, std::cerr))
         return *status;
-    if (!options.scriptFile.empty() && !std::ifstream(options.scriptFile)) {
-        std::cerr << "kelvanor: cannot read the script " << options.scriptFile << '\n';
+    const int input = openInput(options);
+    if (input < 0)
         return host::HostOptions::EXIT_USAGE;
-    }
     if (!preparePlatform(options))
         return host::HostOptions::EXIT_USAGE;
     if (!startGame(options))
         return host::HostOptions::EXIT_FAILED;
     host::ScreenReport::setGameSection(host::GameReport::write);
-    const int status = play(options);
+    const int status = play(options, input);
+    if (input != STDIN_FILENO)
+        ::close(input);
     // The scenes end before the process does, so that nothing of the game outlives the engine.
     eng::Director::getInstance().reset();
     return status;

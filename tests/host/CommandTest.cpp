@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "host/Command.h"
+#include "host/TextFormat.h"
 
 namespace host {
 namespace {
@@ -102,6 +103,14 @@ TEST(Command, RejectsWhatIsNotACommandWithTheReason)
         EXPECT_EQ(command.kind, Kind::INVALID);
         EXPECT_NE(command.error.find(test.reason), std::string::npos) << command.error;
     }
+}
+
+// A line of garbage is named by its start, not in full.
+TEST(Command, AnUnknownWordIsQuotedCut)
+{
+    const Command command = Command::parse(std::string(1000, 'q') + " 1");
+    EXPECT_EQ(command.error.rfind("unknown command \"" + std::string(TextFormat::CUT_BYTES, 'q') + "...\"; ", 0), 0u)
+        << command.error;
 }
 
 TEST(Command, HelpGivesEveryCommandOneLine)

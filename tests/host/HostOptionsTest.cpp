@@ -120,9 +120,11 @@ TEST(HostOptions, HelpEndsWithSuccessAndABadCommandLineWithTheUsageStatusAndTheR
                              "\n  help  ", "\n  0  ", "\n  1  ", "\n  2  a usage error"})
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
 
+    const std::string folder = ::testing::TempDir();
     const std::vector<std::vector<const char*>> bad = {
         {"--bogus"},
         {"--script", "/no/such/script.txt"},
+        {"--script", folder.c_str()},
         {"--resources", "/no/such/folder"},
         {"--language"},
         {"--save"},

@@ -1,18 +1,24 @@
+#include <cerrno>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "host/HostSession.h"
+#include "host/TextFormat.h"
 
 #include "engine/core/Director.h"
 #include "engine/scene/Layer.h"
+#include "tests/support/FailingInput.h"
 #include "tests/support/WidgetSceneTest.h"
 
 namespace host {
 namespace {
 
 using Type = eng::ui::Widget::TouchEventType;
+
+// Past the longest line a script may have.
+const std::string TOO_LONG(70000, 'x');
 
 class HostSessionTest : public eng::test::WidgetSceneTest {
 protected:
@@ -25,6 +31,11 @@ protected:
     int runScript(const std::string& script)
     {
         std::istringstream in(script);
+        return session.runScript(in, "play.txt");
+    }
+    int runScript(std::streambuf& buffer)
+    {
+        std::istream in(&buffer);
         return session.runScript(in, "play.txt");
     }
     static unsigned long frame() { return eng::Director::getInstance().getFrameIndex(); }
@@ -87,10 +98,68 @@ TEST_F(HostSessionTest, QuitEndsAScriptWithSuccess)
     EXPECT_NE(out.str().find("\n> quit\n"), std::string::npos);
 }
 
+TEST_F(HostSessionTest, AScriptSavedWithAByteOrderMarkRunsFromItsFirstLine)
+{
+    EXPECT_EQ(runScript("\xEF\xBB\xBFtap Yes\n"), 0);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(yes, (Events{Type::BEGAN, Type::ENDED}));
+}
+
+TEST_F(HostSessionTest, AScriptStopsAtALineLongerThanTheLimitAndEchoesItCut)
+{
+    EXPECT_EQ(runScript("wait 0.1\ntap " + TOO_LONG + "\ntap Yes\n"), 1);
+
+    const std::string echo = "tap " + std::string(TextFormat::CUT_BYTES - 4, 'x') + "...";
+    EXPECT_EQ(err.str(), "play.txt line 2: " + echo + ": the line is longer than 65536 bytes, the most a line may hold\n");
+    EXPECT_NE(out.str().find("\n> " + echo + "\n"), std::string::npos);
+    EXPECT_EQ(out.str().find(std::string(TextFormat::CUT_BYTES, 'x')), std::string::npos) << "cut on both streams";
+    EXPECT_TRUE(yes.empty()) << "nothing after the long line runs";
+    EXPECT_EQ(frame(), 6u);
+}
+
+// A command that a script may hold, but long, is cut in the echo on both streams, never inside a
+// character.
+TEST_F(HostSessionTest, ALongCommandIsEchoedCut)
+{
+    struct Case {
+        std::string line;
+        std::string echo;
+    };
+    std::string japanese;
+    for (int i = 0; i < 100; ++i)
+        japanese += "\u3042";  // three bytes each; the 66th ends past the cut
+    std::string japaneseCut;
+    for (int i = 0; i < 64; ++i)
+        japaneseCut += "\u3042";
+    const Case cases[] = {
+        {"tap " + std::string(1000, 'y'), "tap " + std::string(TextFormat::CUT_BYTES - 4, 'y') + "..."},
+        {"type x" + japanese, "type x" + japaneseCut + "..."},
+        {std::string(1000, 'z'), std::string(TextFormat::CUT_BYTES, 'z') + "..."},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.echo);
+        out.str("");
+        err.str("");
+        EXPECT_EQ(runScript(test.line + "\n"), 1);
+        EXPECT_EQ(out.str().substr(out.str().find("\n> ")), "\n> " + test.echo + "\n");
+        EXPECT_EQ(err.str().rfind("play.txt line 1: " + test.echo + ": ", 0), 0u) << err.str();
+        EXPECT_LT(err.str().size(), 2 * TextFormat::CUT_BYTES + 200) << err.str();
+    }
+}
+
+TEST_F(HostSessionTest, AScriptWhoseReadFailsStopsWithTheCause)
+{
+    eng::test::FailingInput input("wait 0.1\nwai", EIO);
+
+    EXPECT_EQ(runScript(input), 1);
+    EXPECT_EQ(err.str(), "play.txt line 2: the read failed: Input/output error\n");
+    EXPECT_EQ(frame(), 6u) << "the lines before the failure ran";
+}
+
 TEST_F(HostSessionTest, AnInteractiveSessionPromptsAndGoesOnAfterAnError)
 {
     std::istringstream in("tap missing\ntap Yes\nquit\nwait 1\n");
-    session.runInteractive(in);
+    EXPECT_EQ(session.runInteractive(in), 0);
 
     EXPECT_EQ(err.str().rfind("error: no visible, touch-enabled widget is named \"missing\"", 0), 0u) << err.str();
     EXPECT_EQ(yes, (Events{Type::BEGAN, Type::ENDED}));
@@ -98,6 +167,25 @@ TEST_F(HostSessionTest, AnInteractiveSessionPromptsAndGoesOnAfterAnError)
     const std::string printed = out.str();
     EXPECT_NE(printed.find("> > tap: taken by Yes button\nscreen: eng::Layer\nclock: 0.033 s, frame 2\n"), std::string::npos)
         << printed;
+}
+
+TEST_F(HostSessionTest, AnInteractiveSessionSaysALineIsTooLongAndGoesOn)
+{
+    std::istringstream in("tap " + TOO_LONG + "\ntap Yes\n");
+
+    EXPECT_EQ(session.runInteractive(in), 0);
+    EXPECT_EQ(err.str(), "error: the line is longer than 65536 bytes, the most a line may hold\n");
+    EXPECT_EQ(yes, (Events{Type::BEGAN, Type::ENDED})) << "the next line runs";
+}
+
+TEST_F(HostSessionTest, AnInteractiveSessionWhoseReadFailsEndsWithTheCause)
+{
+    eng::test::FailingInput input("tap Yes\n", EIO);
+    std::istream in(&input);
+
+    EXPECT_EQ(session.runInteractive(in), 1);
+    EXPECT_EQ(err.str(), "error: the read failed: Input/output error\n");
+    EXPECT_EQ(yes, (Events{Type::BEGAN, Type::ENDED}));
 }
 
 } // namespace

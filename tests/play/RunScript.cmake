@@ -1,11 +1,13 @@
 # Plays scripts with the host and checks how the runs end. ctest runs it as
 #   cmake -D HOST=<kelvanor> -D SCRIPTS=<file>;... -D RESOURCES=<folder> -D SAVE=<folder> -D LANGUAGE=<code>
 #         -D EXPECT_STATUS=<status> [-D EXPECT_ERROR=<regular expression>]
-#         [-D SEED=<folder>] [-D EXPECT_OUTPUT=<regular expression>;...] [-D ARGS=<argument>;...] -P RunScript.cmake
+#         [-D SEED=<folder>] [-D EXPECT_OUTPUT=<regular expression>;...] [-D ARGS=<argument>;...]
+#         [-D STDIN=TRUE] -P RunScript.cmake
 # The save folder is emptied first, so that the first run is a first launch; a seed folder's files are
 # then copied into it, as saved by an earlier game. Each script is one launch of the host on that save
-# folder, in order; every run must end with EXPECT_STATUS. ARGS are further arguments for the host. Each
-# expression of EXPECT_OUTPUT must match the output of the runs, one after another.
+# folder, in order; every run must end with EXPECT_STATUS. ARGS are further arguments for the host. With
+# STDIN the host reads each script from its standard input, not through --script. Each expression of
+# EXPECT_OUTPUT must match the output of the runs, one after another.
 file(REMOVE_RECURSE "${SAVE}")
 if(DEFINED SEED)
   file(COPY "${SEED}/" DESTINATION "${SAVE}")
@@ -13,8 +15,15 @@ endif()
 set(output "")
 set(errors "")
 foreach(script IN LISTS SCRIPTS)
+  set(source --script "${script}")
+  set(input "")
+  if(STDIN)
+    set(source "")
+    set(input INPUT_FILE "${script}")
+  endif()
   execute_process(
-    COMMAND "${HOST}" --script "${script}" --resources "${RESOURCES}" --save "${SAVE}" --language "${LANGUAGE}" ${ARGS}
+    COMMAND "${HOST}" ${source} --resources "${RESOURCES}" --save "${SAVE}" --language "${LANGUAGE}" ${ARGS}
+    ${input}
     RESULT_VARIABLE status
     OUTPUT_VARIABLE run
     ERROR_VARIABLE runErrors)
