@@ -18,11 +18,7 @@ std::string TextFormat::number(double value)
 
 std::string TextFormat::point(const eng::Vec2& point)
 {
-    std::string text = "(";
-    text += number(point.x);
-    text += ", ";
-    text += number(point.y);
-    return text + ")";
+    return "(" + number(point.x) + ", " + number(point.y) + ")";
 }
 
 std::string TextFormat::quoted(const std::string& text)

@@ -115,7 +115,7 @@ TEST(Command, AnUnknownWordIsQuotedCut)
 
 TEST(Command, HelpGivesEveryCommandOneLine)
 {
-    const std::string help = std::string("\n").append(Command::help());
+    const std::string help = "\n" + Command::help();
     for (const char* form : {"tap NAME", "tap A/B/C", "tap X Y", "press X Y", "move X Y", "release X Y", "wait S",
                              "look", "log", "background", "foreground", "type TEXT", "return", "help", "quit"}) {
         SCOPED_TRACE(form);
