@@ -118,7 +118,8 @@ ScreenScan::ScreenScan(eng::Scene* scene)
     }
     scan(*scene, "", false);
     sortByReach();
-    dropCoveredPictures();
+    texts_ = uncovered(textCandidates_);
+    pictures_ = uncovered(pictureCandidates_);
 }
 
 std::vector<ScreenScan::Widget> ScreenScan::findWidgets(const std::vector<Widget>& widgets, const std::string& path)
@@ -228,17 +229,18 @@ void ScreenScan::addText(eng::Node& node, const std::string& path)
 {
     const uint8_t opacity = node.getDisplayedOpacity();
     if (const auto* text = dynamic_cast<const eng::ui::Text*>(&node); text != nullptr && !text->getString().empty())
-        texts_.push_back({path, "text", text->getString(), opacity});
+        textCandidates_.push_back({&node, {path, "text", text->getString(), opacity}});
     if (const auto* button = dynamic_cast<const eng::ui::Button*>(&node);
         button != nullptr && !button->getTitleText().empty())
-        texts_.push_back({path, "button", button->getTitleText(), opacity});
+        textCandidates_.push_back({&node, {path, "button", button->getTitleText(), opacity}});
     auto* box = dynamic_cast<eng::ui::EditBox*>(&node);
     if (box == nullptr)
         return;
     if (box->isEditing() && editingBox_ == nullptr)
         editingBox_ = box;
     if (box->isEditing() || !box->getText().empty())
-        texts_.push_back({path, box->isEditing() ? "edit box, editing" : "edit box", box->getText(), opacity});
+        textCandidates_.push_back(
+            {&node, {path, box->isEditing() ? "edit box, editing" : "edit box", box->getText(), opacity}});
 }
 
 // A text widget's colour is its text's, not a picture's tint.
@@ -259,31 +261,34 @@ void ScreenScan::addPicture(const eng::Node& node, const std::string& path)
 }
 
 // A touch block shows nothing and a hidden node nothing either, so neither covers what lies under it.
-void ScreenScan::dropCoveredPictures()
+template <class Item>
+std::vector<Item> ScreenScan::uncovered(std::vector<std::pair<const eng::Node*, Item>>& candidates) const
 {
     std::vector<eng::Vec2> centres;
-    for (const auto& [node, picture] : pictureCandidates_)
-        centres.push_back(centreOf(*node));
+    for (const auto& candidate : candidates)
+        centres.push_back(centreOf(*candidate.first));
     const auto showsNothing = [](const eng::TouchListener& listener) {
         return isTouchBlock(*listener.getNode()) || !listener.getNode()->isVisibleInTree();
     };
     const std::vector<eng::Vector<eng::TouchListener*>> reached =
         eng::Director::getInstance().getEventDispatcher().getClaimantsAt(centres, showsNothing);
-    for (size_t i = 0; i < pictureCandidates_.size(); ++i) {
-        if (!isCovered(*pictureCandidates_[i].first, reached[i]))
-            pictures_.push_back(std::move(pictureCandidates_[i].second));
+    std::vector<Item> kept;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        if (!isCovered(*candidates[i].first, reached[i]))
+            kept.push_back(std::move(candidates[i].second));
     }
-    pictureCandidates_.clear();
+    candidates.clear();
+    return kept;
 }
 
-// The layer of the first taker of a tap at the picture's centre covers it when it comes after the
-// picture in the scan: a layer that holds the picture comes before it, as does one drawn under it.
-bool ScreenScan::isCovered(const eng::Node& picture, const eng::Vector<eng::TouchListener*>& claimants) const
+// The layer of the first taker of a tap at the node's centre covers the node when it comes after the
+// node in the scan: a layer that holds the node comes before it, as does one drawn under it.
+bool ScreenScan::isCovered(const eng::Node& node, const eng::Vector<eng::TouchListener*>& claimants) const
 {
     if (claimants.empty() || !claimants.back()->isSwallowTouches())
         return false;
     const auto taker = order_.find(&layerOf(*claimants.back()->getNode()));
-    return taker != order_.end() && taker->second > order_.at(&picture);
+    return taker != order_.end() && taker->second > order_.at(&node);
 }
 
 bool ScreenScan::isGameLayer(const eng::Node& node) const

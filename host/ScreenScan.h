@@ -23,8 +23,10 @@ namespace host {
 
 // What a scene shows a player, gathered once from its visible nodes in drawing order: the screen
 // layer, the game's own layers over it, the widgets that take a tap, the texts and the pictures of the
-// game's layers that no layer on top covers. A node's path is the names of its named ancestors and its
-// own joined by '/'. Made, read and dropped within one command: it keeps no references.
+// game's layers. A layer on top covers a text or a picture when a tap at its centre, passing over touch
+// blocks and hidden nodes, is taken first by that layer: what a covered layer holds is left out. A
+// node's path is the names of its named ancestors and its own joined by '/'. Made, read and dropped
+// within one command: it keeps no references.
 class ScreenScan {
 public:
     // A visible, touch-enabled, enabled widget whose centre lies on the canvas and inside it.
@@ -37,7 +39,7 @@ public:
         // else why it does not: "the fade holds every touch back", "<what> takes a tap there first".
         std::string heldBy;
     };
-    // A visible text, button title or edit box that is not empty.
+    // A visible text, button title or edit box that is not empty and that no layer on top covers.
     struct Text {
         std::string path;
         std::string kind;  // "text", "button", "edit box" or "edit box, editing"
@@ -45,8 +47,7 @@ public:
         uint8_t opacity = 255;
     };
     // A picture inside one of the game's layers, shown through every ancestor (displayed opacity above
-    // 0, no scale of 0), whose centre lies on the canvas and is not covered: a tap there, passing over
-    // touch blocks and hidden nodes, is not taken first by a layer drawn after the picture. An image or
+    // 0, no scale of 0), whose centre lies on the canvas and that no layer on top covers. An image or
     // sprite with its file, or a tinted widget without one that shows its state by its colour alone.
     struct Picture {
         std::string path;
@@ -100,9 +101,10 @@ private:
     void sortByReach();
     void addText(eng::Node& node, const std::string& path);
     void addPicture(const eng::Node& node, const std::string& path);
-    // Keeps the picture candidates that no layer on top covers.
-    void dropCoveredPictures();
-    bool isCovered(const eng::Node& picture, const eng::Vector<eng::TouchListener*>& claimants) const;
+    // The candidates that no layer on top covers, in order; empties candidates.
+    template <class Item>
+    std::vector<Item> uncovered(std::vector<std::pair<const eng::Node*, Item>>& candidates) const;
+    bool isCovered(const eng::Node& node, const eng::Vector<eng::TouchListener*>& claimants) const;
     bool isGameLayer(const eng::Node& node) const;
     void addLayer(const eng::Node& node, const std::string& path);
 
@@ -112,6 +114,8 @@ private:
     std::vector<Widget> coveredWidgets_;
     // Gathered by the scan with their nodes, then sorted by reach and dropped.
     std::vector<std::pair<const eng::Node*, Widget>> candidates_;
+    // Gathered by the scan with their nodes, then dropped once the covered ones are left out.
+    std::vector<std::pair<const eng::Node*, Text>> textCandidates_;
     std::vector<Text> texts_;
     std::vector<std::pair<const eng::Node*, Picture>> pictureCandidates_;
     std::vector<Picture> pictures_;

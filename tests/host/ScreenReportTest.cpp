@@ -31,11 +31,11 @@ class ScreenReportTest : public eng::test::WidgetSceneTest {
 protected:
     static std::string render() { return ScreenReport::render(ScreenScan::ofRunningScene()); }
 
-    // The report's pictures section, heading and lines; empty when it has none.
-    static std::string pictures()
+    // The report's section of that heading ("texts"), heading and lines; empty when it has none.
+    static std::string section(const std::string& heading)
     {
         const std::string report = render();
-        const size_t start = report.find("pictures:\n");
+        const size_t start = report.find(heading + ":\n");
         if (start == std::string::npos)
             return "";
         size_t end = report.find('\n', start) + 1;
@@ -43,6 +43,7 @@ protected:
             end = report.find('\n', end) + 1;
         return report.substr(start, end - start);
     }
+    static std::string pictures() { return section("pictures"); }
 
     static eng::ui::ImageView* addImage(eng::Node* parent, const std::string& file, const eng::Vec2& position)
     {
@@ -189,27 +190,42 @@ TEST_F(ScreenReportTest, APictureUnderATransparentParentThatDoesNotCascadeIsShow
 }
 
 // The room takes every touch that nothing over it takes, the bar lies over the room and takes none
-// itself; the menu on top takes them all. A touch block, which shows nothing, a hidden layer, though it
-// still takes touches, and a relay that lets every touch pass cover nothing.
-TEST_F(ScreenReportTest, LeavesOutThePicturesOfALayerThatALayerOnTopCovers)
+// itself, the footer's button lies over both; the menu on top takes every touch. A touch block, which
+// shows nothing, a hidden layer, though it still takes touches, and a relay that lets every touch pass
+// cover nothing.
+TEST_F(ScreenReportTest, LeavesOutWhatALayerOnTopCovers)
 {
-    addImage(addLayer("room", Touches::SWALLOWED), "room.png", {320, 568});
+    DialogLayer* room = addLayer("room", Touches::SWALLOWED);
+    addImage(room, "room.png", {320, 568});
+    eng::ui::Text* note = eng::ui::Text::create("3 5 1", "", 28);
+    note->setName("note");
+    note->setPosition(320, 700);
+    room->addChild(note);
     addImage(addLayer("bar", Touches::NONE), "bar.png", {320, 1036});
-    EXPECT_EQ(pictures(), "pictures:\n  room/room  image \"room.png\"\n  bar/bar  image \"bar.png\"\n");
+    addButton(addPanel(screen(), "footer", {0, 0}, {640, 200}), "back", {320, 100}, events)->setTitleText("BACK");
+    const std::string open = "pictures:\n  room/room  image \"room.png\"\n  bar/bar  image \"bar.png\"\n";
+    const std::string openTexts = "texts:\n  room/note  text \"3 5 1\"\n  footer/back  button \"BACK\"\n";
+    EXPECT_EQ(pictures(), open);
+    EXPECT_EQ(section("texts"), openTexts);
 
     DialogLayer* menu = addLayer("menu", Touches::SWALLOWED);
     addImage(menu, "menu_back.png", {320, 568});
+    addButton(menu, "close", {320, 300}, events)->setTitleText("Close");
     const std::string underMenu = "pictures:\n  menu/menu_back  image \"menu_back.png\"\n";
+    const std::string underMenuTexts = "texts:\n  menu/close  button \"Close\"\n";
     EXPECT_EQ(pictures(), underMenu);
+    EXPECT_EQ(section("texts"), underMenuTexts);
 
     addLayer("block", Touches::SWALLOWED)->setOpacity(0);
     addLayer("hidden", Touches::SWALLOWED)->setVisible(false);
     addLayer("relay", Touches::PASSED_ON);
     EXPECT_NE(render().find("block  host::DialogLayer\n"), std::string::npos) << "the block is on";
     EXPECT_EQ(pictures(), underMenu);
+    EXPECT_EQ(section("texts"), underMenuTexts);
 
     menu->setVisible(false);
-    EXPECT_EQ(pictures(), "pictures:\n  room/room  image \"room.png\"\n  bar/bar  image \"bar.png\"\n");
+    EXPECT_EQ(pictures(), open);
+    EXPECT_EQ(section("texts"), openTexts);
 }
 
 TEST_F(ScreenReportTest, ShowsTheFadeCoverWhileATransitionRuns)
