@@ -19,6 +19,12 @@ std::string opacityNote(uint8_t opacity)
     return opacity == 255 ? "" : ", opacity " + std::to_string(opacity);
 }
 
+// "(255, 255, 255)".
+std::string colour(const eng::Color3B& color)
+{
+    return "(" + std::to_string(color.r) + ", " + std::to_string(color.g) + ", " + std::to_string(color.b) + ")";
+}
+
 void writeHeader(std::ostream& out, const ScreenScan& scan)
 {
     const eng::Director& director = eng::Director::getInstance();
@@ -32,8 +38,8 @@ void writeHeader(std::ostream& out, const ScreenScan& scan)
         const std::string from = outgoing != nullptr && !outgoing->getChildren().empty()
                                      ? ScreenScan::className(*outgoing->getChildren().front())
                                      : "(none)";
-        out << "fade: from " << from << ", cover " << int{director.getTransitionCoverOpacity()}
-            << " of 255, colour (" << int{color.r} << ", " << int{color.g} << ", " << int{color.b} << ")\n";
+        out << "fade: from " << from << ", cover " << int{director.getTransitionCoverOpacity()} << " of 255, colour "
+            << colour(color) << '\n';
     }
     if (!director.isAnimating())
         out << "frame loop: stopped\n";
@@ -74,6 +80,21 @@ void writeTexts(std::ostream& out, const ScreenScan& scan)
             << TextFormat::quoted(text.text) << opacityNote(text.opacity) << '\n';
 }
 
+void writePictures(std::ostream& out, const ScreenScan& scan)
+{
+    if (scan.getPictures().empty())
+        return;
+    out << "pictures:\n";
+    for (const ScreenScan::Picture& picture : scan.getPictures()) {
+        out << "  " << picture.path << "  " << picture.kind;
+        if (!picture.file.empty())
+            out << ' ' << TextFormat::quoted(picture.file);
+        if (picture.tint != eng::Color3B::WHITE)
+            out << ", tint " << colour(picture.tint);
+        out << opacityNote(picture.opacity) << '\n';
+    }
+}
+
 void writeMusic(std::ostream& out)
 {
     const eng::Audio& audio = eng::Audio::getInstance();
@@ -103,6 +124,7 @@ std::string ScreenReport::render(const ScreenScan& scan)
     writeLayers(out, scan);
     writeWidgets(out, scan);
     writeTexts(out, scan);
+    writePictures(out, scan);
     if (gameSection())
         gameSection()(out);
     writeMusic(out);

@@ -11,10 +11,12 @@
 #include "engine/input/TouchListener.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Scale9Sprite.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VideoPlayer.h"
@@ -62,6 +64,43 @@ bool endsWith(const std::vector<std::string>& names, const std::vector<std::stri
     return std::equal(suffix.rbegin(), suffix.rend(), names.rbegin());
 }
 
+eng::Vec2 centreOf(const eng::Node& node)
+{
+    const eng::Size& size = node.getContentSize();
+    return node.convertToWorldSpace({size.width / 2.0f, size.height / 2.0f});
+}
+
+bool isShrunkToNothing(const eng::Node& node)
+{
+    for (const eng::Node* each = &node; each != nullptr; each = each->getParent()) {
+        if (each->getScale() == 0.0f)
+            return true;
+    }
+    return false;
+}
+
+// The file an image or a sprite shows, with its kind; an empty file for every other node.
+std::pair<std::string, std::string> pictureOf(const eng::Node& node)
+{
+    if (const auto* image = dynamic_cast<const eng::ui::ImageView*>(&node))
+        return {"image", image->getTextureFile()};
+    if (const auto* sprite = dynamic_cast<const eng::Sprite*>(&node))
+        return {"sprite", sprite->getTextureFileName()};
+    if (const auto* slices = dynamic_cast<const eng::ui::Scale9Sprite*>(&node))
+        return {"sprite", slices->getFile()};
+    return {};
+}
+
+// The nearest layer that holds the node or is the node, or the node itself outside every layer.
+const eng::Node& layerOf(const eng::Node& node)
+{
+    for (const eng::Node* each = &node; each != nullptr; each = each->getParent()) {
+        if (dynamic_cast<const eng::Layer*>(each) != nullptr)
+            return *each;
+    }
+    return node;
+}
+
 } // namespace
 
 ScreenScan ScreenScan::ofRunningScene()
@@ -77,8 +116,10 @@ ScreenScan::ScreenScan(eng::Scene* scene)
         screen_ = scene->getChildren().front();
         screenClassName_ = className(*screen_);
     }
-    scan(*scene, "");
+    scan(*scene, "", false);
     sortByReach();
+    texts_ = uncovered(textCandidates_);
+    pictures_ = uncovered(pictureCandidates_);
 }
 
 std::vector<ScreenScan::Widget> ScreenScan::findWidgets(const std::vector<Widget>& widgets, const std::string& path)
@@ -127,18 +168,22 @@ bool ScreenScan::isTouchBlock(const eng::Node& node)
 
 // Parents before children; a hidden node hides everything below it. An unnamed node shows under a
 // last name that no tap by name can match, and leaves its children's paths as they are.
-void ScreenScan::scan(eng::Node& node, const std::string& parentPath)
+void ScreenScan::scan(eng::Node& node, const std::string& parentPath, bool inGameLayer)
 {
     if (!node.isVisible())
         return;
+    order_.emplace(&node, order_.size());
     const std::string& name = node.getName().empty() ? std::string(UNNAMED) : node.getName();
     const std::string shownPath = parentPath.empty() ? name : parentPath + "/" + name;
     addLayer(node, shownPath);
     addWidget(node, shownPath);
     addText(node, shownPath);
+    if (inGameLayer)
+        addPicture(node, shownPath);
     const std::string& childrenPath = node.getName().empty() ? parentPath : shownPath;
+    const bool childrenInGameLayer = inGameLayer || isGameLayer(node);
     for (eng::Node* child : node.getChildren())
-        scan(*child, childrenPath);
+        scan(*child, childrenPath, childrenInGameLayer);
 }
 
 // A widget shrunk to nothing (scale 0) shows nothing and takes no tap even at its own centre, so it is
@@ -148,8 +193,7 @@ void ScreenScan::addWidget(const eng::Node& node, const std::string& path)
     const auto* widget = dynamic_cast<const eng::ui::Widget*>(&node);
     if (widget == nullptr || !widget->isTouchable())
         return;
-    const eng::Size& size = widget->getContentSize();
-    const eng::Vec2 centre = widget->convertToWorldSpace({size.width / 2.0f, size.height / 2.0f});
+    const eng::Vec2 centre = centreOf(*widget);
     if (!isOnCanvas(centre) || !widget->hitTest(centre))
         return;
     candidates_.push_back({&node, {path, kindOf(*widget), centre, widget->getDisplayedOpacity(), ""}});
@@ -185,27 +229,78 @@ void ScreenScan::addText(eng::Node& node, const std::string& path)
 {
     const uint8_t opacity = node.getDisplayedOpacity();
     if (const auto* text = dynamic_cast<const eng::ui::Text*>(&node); text != nullptr && !text->getString().empty())
-        texts_.push_back({path, "text", text->getString(), opacity});
+        textCandidates_.push_back({&node, {path, "text", text->getString(), opacity}});
     if (const auto* button = dynamic_cast<const eng::ui::Button*>(&node);
         button != nullptr && !button->getTitleText().empty())
-        texts_.push_back({path, "button", button->getTitleText(), opacity});
+        textCandidates_.push_back({&node, {path, "button", button->getTitleText(), opacity}});
     auto* box = dynamic_cast<eng::ui::EditBox*>(&node);
     if (box == nullptr)
         return;
     if (box->isEditing() && editingBox_ == nullptr)
         editingBox_ = box;
     if (box->isEditing() || !box->getText().empty())
-        texts_.push_back({path, box->isEditing() ? "edit box, editing" : "edit box", box->getText(), opacity});
+        textCandidates_.push_back(
+            {&node, {path, box->isEditing() ? "edit box, editing" : "edit box", box->getText(), opacity}});
+}
+
+// A text widget's colour is its text's, not a picture's tint.
+void ScreenScan::addPicture(const eng::Node& node, const std::string& path)
+{
+    auto [kind, file] = pictureOf(node);
+    if (file.empty()) {
+        const auto* widget = dynamic_cast<const eng::ui::Widget*>(&node);
+        if (widget == nullptr || dynamic_cast<const eng::ui::Text*>(widget) != nullptr ||
+            node.getColor() == eng::Color3B::WHITE)
+            return;
+        kind = kindOf(*widget);
+    }
+    const uint8_t opacity = node.getDisplayedOpacity();
+    if (opacity == 0 || isShrunkToNothing(node) || !isOnCanvas(centreOf(node)))
+        return;
+    pictureCandidates_.push_back({&node, {path, std::move(kind), std::move(file), node.getColor(), opacity}});
+}
+
+// A touch block shows nothing and a hidden node nothing either, so neither covers what lies under it.
+template <class Item>
+std::vector<Item> ScreenScan::uncovered(std::vector<std::pair<const eng::Node*, Item>>& candidates) const
+{
+    std::vector<eng::Vec2> centres;
+    for (const auto& candidate : candidates)
+        centres.push_back(centreOf(*candidate.first));
+    const auto showsNothing = [](const eng::TouchListener& listener) {
+        return isTouchBlock(*listener.getNode()) || !listener.getNode()->isVisibleInTree();
+    };
+    const std::vector<eng::Vector<eng::TouchListener*>> reached =
+        eng::Director::getInstance().getEventDispatcher().getClaimantsAt(centres, showsNothing);
+    std::vector<Item> kept;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        if (!isCovered(*candidates[i].first, reached[i]))
+            kept.push_back(std::move(candidates[i].second));
+    }
+    candidates.clear();
+    return kept;
+}
+
+// The layer of the first taker of a tap at the node's centre covers the node when it comes after the
+// node in the scan: a layer that holds the node comes before it, as does one drawn under it.
+bool ScreenScan::isCovered(const eng::Node& node, const eng::Vector<eng::TouchListener*>& claimants) const
+{
+    if (claimants.empty() || !claimants.back()->isSwallowTouches())
+        return false;
+    const auto taker = order_.find(&layerOf(*claimants.back()->getNode()));
+    return taker != order_.end() && taker->second > order_.at(&node);
+}
+
+bool ScreenScan::isGameLayer(const eng::Node& node) const
+{
+    return &node != screen_ && dynamic_cast<const eng::Layer*>(&node) != nullptr &&
+           !className(node).starts_with("eng::");
 }
 
 void ScreenScan::addLayer(const eng::Node& node, const std::string& path)
 {
-    if (&node == screen_ || dynamic_cast<const eng::Layer*>(&node) == nullptr)
-        return;
-    std::string name = className(node);
-    if (name.starts_with("eng::"))
-        return;
-    layers_.push_back({path, std::move(name)});
+    if (isGameLayer(node))
+        layers_.push_back({path, className(node)});
 }
 
 } // namespace host

@@ -2,14 +2,18 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/base/Vec2.h"
+#include "engine/base/Vector.h"
 
 namespace eng {
 class Node;
 class Scene;
+class TouchListener;
 namespace ui {
 class EditBox;
 }
@@ -18,9 +22,11 @@ class EditBox;
 namespace host {
 
 // What a scene shows a player, gathered once from its visible nodes in drawing order: the screen
-// layer, the game's own layers over it, the widgets that take a tap and the texts. A node's path is
-// the names of its named ancestors and its own joined by '/'. Made, read and dropped within one
-// command: it keeps no references.
+// layer, the game's own layers over it, the widgets that take a tap, the texts and the pictures of the
+// game's layers. A layer on top covers a text or a picture when a tap at its centre, passing over touch
+// blocks and hidden nodes, is taken first by that layer: what a covered layer holds is left out. A
+// node's path is the names of its named ancestors and its own joined by '/'. Made, read and dropped
+// within one command: it keeps no references.
 class ScreenScan {
 public:
     // A visible, touch-enabled, enabled widget whose centre lies on the canvas and inside it.
@@ -33,12 +39,22 @@ public:
         // else why it does not: "the fade holds every touch back", "<what> takes a tap there first".
         std::string heldBy;
     };
-    // A visible text, button title or edit box that is not empty.
+    // A visible text, button title or edit box that is not empty and that no layer on top covers.
     struct Text {
         std::string path;
         std::string kind;  // "text", "button", "edit box" or "edit box, editing"
         std::string text;
         uint8_t opacity = 255;
+    };
+    // A picture inside one of the game's layers, shown through every ancestor (displayed opacity above
+    // 0, no scale of 0), whose centre lies on the canvas and that no layer on top covers. An image or
+    // sprite with its file, or a tinted widget without one that shows its state by its colour alone.
+    struct Picture {
+        std::string path;
+        std::string kind;  // "image", "sprite" or, for a tinted widget without a file, the widget's kind
+        std::string file;  // empty for a tinted widget without a file
+        eng::Color3B tint;  // white when the node has none
+        uint8_t opacity = 255;  // as displayed, through the cascade
     };
     // A visible layer of a class outside the engine: a view, a dialog or an overlay of the game.
     struct Layer {
@@ -60,6 +76,7 @@ public:
     // The others, each with what holds a tap at its centre back.
     const std::vector<Widget>& getCoveredWidgets() const { return coveredWidgets_; }
     const std::vector<Text>& getTexts() const { return texts_; }
+    const std::vector<Picture>& getPictures() const { return pictures_; }
     const std::vector<Layer>& getLayers() const { return layers_; }
     // Of widgets, those whose path ends with the names of path ("Yes" or "frame/Yes"), in drawing order.
     static std::vector<Widget> findWidgets(const std::vector<Widget>& widgets, const std::string& path);
@@ -77,11 +94,18 @@ public:
     static bool isTouchBlock(const eng::Node& node);
 
 private:
-    void scan(eng::Node& node, const std::string& parentPath);
+    // inGameLayer: whether an ancestor of node is one of the game's layers.
+    void scan(eng::Node& node, const std::string& parentPath, bool inGameLayer);
     void addWidget(const eng::Node& node, const std::string& path);
     // Sorts the candidates into those a tap at their centre reaches and the covered ones.
     void sortByReach();
     void addText(eng::Node& node, const std::string& path);
+    void addPicture(const eng::Node& node, const std::string& path);
+    // The candidates that no layer on top covers, in order; empties candidates.
+    template <class Item>
+    std::vector<Item> uncovered(std::vector<std::pair<const eng::Node*, Item>>& candidates) const;
+    bool isCovered(const eng::Node& node, const eng::Vector<eng::TouchListener*>& claimants) const;
+    bool isGameLayer(const eng::Node& node) const;
     void addLayer(const eng::Node& node, const std::string& path);
 
     const eng::Node* screen_ = nullptr;
@@ -90,8 +114,14 @@ private:
     std::vector<Widget> coveredWidgets_;
     // Gathered by the scan with their nodes, then sorted by reach and dropped.
     std::vector<std::pair<const eng::Node*, Widget>> candidates_;
+    // Gathered by the scan with their nodes, then dropped once the covered ones are left out.
+    std::vector<std::pair<const eng::Node*, Text>> textCandidates_;
     std::vector<Text> texts_;
+    std::vector<std::pair<const eng::Node*, Picture>> pictureCandidates_;
+    std::vector<Picture> pictures_;
     std::vector<Layer> layers_;
+    // Each visible node's place in the scan: ancestors first, siblings in drawing order.
+    std::unordered_map<const eng::Node*, size_t> order_;
     eng::ui::EditBox* editingBox_ = nullptr;
 };
 

@@ -210,7 +210,8 @@ bool EventDispatcher::isHoldingTouchesBack() const
     return isFading();
 }
 
-std::vector<Vector<TouchListener*>> EventDispatcher::getClaimantsAt(const std::vector<Vec2>& locations) const
+std::vector<Vector<TouchListener*>> EventDispatcher::getClaimantsAt(const std::vector<Vec2>& locations,
+                                                                    const ListenerFilter& passOver) const
 {
     std::vector<Vector<TouchListener*>> reached(locations.size());
     if (isFading())
@@ -218,7 +219,8 @@ std::vector<Vector<TouchListener*>> EventDispatcher::getClaimantsAt(const std::v
     const Vector<TouchListener*> ordered = listenersInDispatchOrder();
     for (size_t i = 0; i < locations.size(); ++i) {
         for (TouchListener* listener : ordered) {
-            if (!listener->onTouchBegan || (listener->wouldClaim && !listener->wouldClaim(locations[i])))
+            if (!listener->onTouchBegan || (passOver && passOver(*listener)) ||
+                (listener->wouldClaim && !listener->wouldClaim(locations[i])))
                 continue;
             reached[i].pushBack(listener);
             if (listener->isSwallowTouches())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/base/Vec2.h"
@@ -61,8 +62,11 @@ public:
     bool isHoldingTouchesBack() const;
     // For each point, the listeners that a touch beginning there would reach now, in the order they
     // would be offered it, up to and with the first that swallows; none while touches are held back.
-    // Asked through the listeners' wouldClaim: nothing is delivered.
-    std::vector<Vector<TouchListener*>> getClaimantsAt(const std::vector<Vec2>& locations) const;
+    // Asked through the listeners' wouldClaim: nothing is delivered. A listener for which passOver
+    // answers true counts as absent, so the answer tells what lies under it.
+    using ListenerFilter = std::function<bool(const TouchListener&)>;
+    std::vector<Vector<TouchListener*>> getClaimantsAt(const std::vector<Vec2>& locations,
+                                                       const ListenerFilter& passOver = nullptr) const;
 
 private:
     struct QueuedTouch {

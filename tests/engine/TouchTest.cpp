@@ -18,6 +18,15 @@ namespace {
 
 using Events = std::vector<std::string>;
 
+// The names of the listeners' nodes, each followed by a space.
+std::string names(const Vector<TouchListener*>& listeners)
+{
+    std::string text;
+    for (const TouchListener* listener : listeners)
+        text += listener->getNode()->getName() + " ";
+    return text;
+}
+
 class TouchTest : public test::EngineTest {
 protected:
     void SetUp() override
@@ -198,12 +207,6 @@ TEST_F(TouchTest, TheClaimantsAtAPointAreThoseATouchBeginningThereGets)
     const std::vector<Vector<TouchListener*>> predicted = dispatcher.getClaimantsAt(points);
     ASSERT_EQ(predicted.size(), points.size());
     EXPECT_TRUE(events.empty()) << "asking delivers nothing";
-    const auto names = [](const Vector<TouchListener*>& listeners) {
-        std::string text;
-        for (const TouchListener* listener : listeners)
-            text += listener->getNode()->getName() + " ";
-        return text;
-    };
     EXPECT_EQ(names(predicted[0]), "relay button ");
     EXPECT_EQ(names(predicted[1]), "relay blocker ");
     EXPECT_EQ(names(predicted[2]), "relay ");
@@ -218,6 +221,20 @@ TEST_F(TouchTest, TheClaimantsAtAPointAreThoseATouchBeginningThereGets)
     frames(1);
     ASSERT_TRUE(dispatcher.isHoldingTouchesBack());
     EXPECT_TRUE(dispatcher.getClaimantsAt(points).front().empty()) << "a fade holds every touch back";
+}
+
+// A host asks what lies under a listener by passing over it; the touches themselves still reach it.
+TEST_F(TouchTest, AListenerPassedOverCountsAsAbsentInTheClaimantsAtAPoint)
+{
+    addRecorder(scene, "under", true, true);
+    addRecorder(scene, "relay", true, false);
+    addRecorder(scene, "over", true, true);
+    const auto overPassed = [](const TouchListener& listener) { return listener.getNode()->getName() == "over"; };
+
+    EXPECT_EQ(names(dispatcher.getClaimantsAt({{10, 10}}).front()), "over ");
+    EXPECT_EQ(names(dispatcher.getClaimantsAt({{10, 10}}, overPassed).front()), "relay under ");
+    dispatcher.tap(10, 10);
+    EXPECT_EQ(events, (Events{"over began", "over ended"}));
 }
 
 TEST_F(TouchTest, SettingTheSameLocalZKeepsTheOrderOfArrival)
