@@ -14,7 +14,8 @@ public:
     static std::string number(double value);
     // "(320, 568)".
     static std::string point(const eng::Vec2& point);
-    // In double quotes, with quotes, backslashes and line breaks escaped so that it stays on one line.
+    // In double quotes, escaped as the log quotes outside text so that it stays on one line and nothing in
+    // it acts on a terminal; never cut.
     static std::string quoted(const std::string& text);
     // "a", "a and b", "a, b and c".
     static std::string joined(const std::vector<std::string>& items);
