@@ -72,7 +72,10 @@ std::vector<std::string> RecordReport::logLinesFrom(size_t first)
     const std::vector<std::string>& log = eng::Log::lines();
     if (first >= log.size())
         return {};
-    return {log.begin() + static_cast<std::ptrdiff_t>(first), log.end()};
+    std::vector<std::string> lines;
+    for (size_t i = first; i < log.size(); ++i)
+        lines.push_back(eng::escape(log[i]));
+    return lines;
 }
 
 std::vector<std::string> RecordReport::failuresFrom(size_t first)
@@ -81,7 +84,7 @@ std::vector<std::string> RecordReport::failuresFrom(size_t first)
     std::vector<std::string> failures;
     for (size_t i = first; i < log.size(); ++i) {
         if (eng::Log::levelOf(i) == eng::Log::Level::FAILURE)
-            failures.push_back(log[i]);
+            failures.push_back(eng::escape(log[i]));
     }
     return failures;
 }
@@ -117,7 +120,7 @@ void RecordReport::takeLog(std::vector<std::string>& lines)
     const std::vector<std::string> logged = since(eng::Log::lines(), logLines_);
     if (wholeLog_) {
         for (const std::string& line : logged)
-            lines.push_back("log: " + line);
+            lines.push_back("log: " + eng::escape(line));
         return;
     }
     if (logged.empty())

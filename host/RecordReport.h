@@ -10,13 +10,15 @@ namespace host {
 // time it was taken: it keeps a position into each of the engine's records. Positions start at the
 // beginning, so the first take holds everything asked during the start. The log is summed up as its
 // count of lines, with each line that says something failed in full, unless the whole log is asked for.
+// A log line may hold text from outside the game (a damaged saved file), so each is escaped first.
 class RecordReport {
 public:
     explicit RecordReport(bool wholeLog = false);
 
     // One line per request, oldest first within each record; moves every position to the end.
     std::vector<std::string> takeNew();
-    // The log lines from index first on, or none when the log holds fewer (it was cleared).
+    // The log lines from index first on, or none when the log holds fewer (it was cleared); escaped
+    // for a terminal (eng::escape), as every log line the host prints is.
     static std::vector<std::string> logLinesFrom(size_t first);
     // Of those, the lines that say something failed.
     static std::vector<std::string> failuresFrom(size_t first);

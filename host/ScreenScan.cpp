@@ -6,6 +6,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/TouchListener.h"
@@ -42,6 +43,12 @@ const char* kindOf(const eng::ui::Widget& widget)
     if (dynamic_cast<const eng::ui::Layout*>(&widget) != nullptr)
         return "panel";
     return "widget";
+}
+
+// A node's name as the report shows it and a tap names it: escaped, since it comes from a layout.
+std::string shownName(const eng::Node& node)
+{
+    return node.getName().empty() ? std::string(ScreenScan::UNNAMED) : eng::escape(node.getName());
 }
 
 std::vector<std::string> splitPath(const std::string& path)
@@ -150,10 +157,10 @@ std::string ScreenScan::className(const eng::Node& node)
 
 std::string ScreenScan::describe(const eng::Node& node)
 {
-    std::string path = node.getName().empty() ? UNNAMED : node.getName();
+    std::string path = shownName(node);
     for (const eng::Node* ancestor = node.getParent(); ancestor != nullptr; ancestor = ancestor->getParent()) {
         if (!ancestor->getName().empty())
-            path = ancestor->getName() + "/" + path;
+            path = shownName(*ancestor) + "/" + path;
     }
     const auto* widget = dynamic_cast<const eng::ui::Widget*>(&node);
     const std::string description = path + " " + (widget != nullptr ? kindOf(*widget) : className(node));
@@ -173,7 +180,7 @@ void ScreenScan::scan(eng::Node& node, const std::string& parentPath, bool inGam
     if (!node.isVisible())
         return;
     order_.emplace(&node, order_.size());
-    const std::string& name = node.getName().empty() ? std::string(UNNAMED) : node.getName();
+    const std::string name = shownName(node);
     const std::string shownPath = parentPath.empty() ? name : parentPath + "/" + name;
     addLayer(node, shownPath);
     addWidget(node, shownPath);

@@ -1,5 +1,7 @@
 #include "host/TextFormat.h"
 
+#include "engine/base/Log.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -23,29 +25,7 @@ std::string TextFormat::point(const eng::Vec2& point)
 
 std::string TextFormat::quoted(const std::string& text)
 {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out + "\"";
+    return eng::quote(text, std::string::npos);
 }
 
 std::string TextFormat::cut(const std::string& text)

@@ -18,7 +18,8 @@ public:
     static std::string number(double value);
     // "(320, 568)".
     static std::string point(const eng::Vec2& point);
-    // In double quotes, with quotes, backslashes and line breaks escaped so that it stays on one line.
+    // In double quotes, escaped as the log quotes outside text so that it stays on one line and nothing in
+    // it acts on a terminal; never cut.
     static std::string quoted(const std::string& text);
     // The text, or its first CUT_BYTES bytes and "..." when it is longer, never half a UTF-8 character:
     // so that an echo of a long line stays short.

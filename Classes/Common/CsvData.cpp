@@ -230,14 +230,14 @@ std::string CsvData::savedCopyFault(const std::string& name, const std::vector<s
         return {};
     const std::vector<std::string> packagedLines = cleanLines(*packaged);
     if (savedLines.front() != packagedLines.front())
-        return "the saved header \"" + savedLines.front() + "\" is not the packaged header \"" +
-               packagedLines.front() + "\"";
+        return "the saved header " + eng::quote(savedLines.front()) + " is not the packaged header " +
+               eng::quote(packagedLines.front());
     for (size_t i = 1; i < savedLines.size() && i < packagedLines.size(); ++i) {
         const std::vector<std::string> saved = subCsvLine(savedLines[i]);
         const std::vector<std::string> packagedRow = subCsvLine(packagedLines[i]);
         if (saved.front() != packagedRow.front())
-            return "row " + std::to_string(i) + " has the id \"" + saved.front() + "\" where the packaged table has \"" +
-                   packagedRow.front() + "\"";
+            return "row " + std::to_string(i) + " has the id " + eng::quote(saved.front()) +
+                   " where the packaged table has " + eng::quote(packagedRow.front());
         if (saved.size() < packagedRow.size())
             return "row " + std::to_string(i) + " (id " + saved.front() + ") has " + std::to_string(saved.size()) +
                    " cells where the packaged row has " + std::to_string(packagedRow.size());

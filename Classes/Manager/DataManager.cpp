@@ -1,15 +1,37 @@
 #include "Manager/DataManager.h"
 
+#include <algorithm>
+
+#include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
 
 namespace {
 
 // The first launch's volume, and what a volume that was never stored reads as.
 constexpr int DEFAULT_VOLUME = 100;
+constexpr int MAX_VOLUME = 100;
+// The most a counter of the current game reads as: beyond any game (a billion taps, or 31 years of
+// play), and far enough below the int limit that counting on from it cannot overflow, nor can the play
+// time's float on its way back to int.
+constexpr int MAX_COUNT = 1'000'000'000;
 
 eng::KeyValueStore& store()
 {
     return eng::KeyValueStore::getInstance();
+}
+
+// The stored value of key within low to high. A value the game never writes (a damaged or edited store)
+// reads as the nearest in range, which is stored in its place so that it is logged once.
+int readInRange(const char* key, int defaultValue, int low, int high)
+{
+    const int stored = store().getIntegerForKey(key, defaultValue);
+    const int value = std::clamp(stored, low, high);
+    if (value != stored) {
+        eng::log("DataManager: the stored \"%s\" of %d is outside %d to %d; %d is used and stored", key, stored, low,
+                 high, value);
+        store().setIntegerForKey(key, value);
+    }
+    return value;
 }
 
 } // namespace
@@ -73,12 +95,12 @@ void DataManager::saveSeVolume(int volume)
 
 int DataManager::getBgmVolume() const
 {
-    return store().getIntegerForKey(BGM, DEFAULT_VOLUME);
+    return readInRange(BGM, DEFAULT_VOLUME, 0, MAX_VOLUME);
 }
 
 int DataManager::getSeVolume() const
 {
-    return store().getIntegerForKey(SE, DEFAULT_VOLUME);
+    return readInRange(SE, DEFAULT_VOLUME, 0, MAX_VOLUME);
 }
 
 void DataManager::saveTouchCount(int count)
@@ -98,17 +120,17 @@ void DataManager::saveHintCount(int count)
 
 int DataManager::getTouchCount() const
 {
-    return store().getIntegerForKey(TOUCH_COUNT);
+    return readInRange(TOUCH_COUNT, 0, 0, MAX_COUNT);
 }
 
 int DataManager::getTime() const
 {
-    return store().getIntegerForKey(TIME);
+    return readInRange(TIME, 0, 0, MAX_COUNT);
 }
 
 int DataManager::getHintCount() const
 {
-    return store().getIntegerForKey(HINT);
+    return readInRange(HINT, 0, 0, MAX_COUNT);
 }
 
 void DataManager::saveLineAt()

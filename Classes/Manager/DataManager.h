@@ -26,13 +26,14 @@ public:
     void initialSetting();
     bool isInitialSetting() const;
 
-    // volumes in percent, 0 to 100; a volume never stored reads 100
+    // volumes in percent, 0 to 100; a volume never stored reads 100. A stored value out of range reads
+    // as the nearest in range, logged once (it is stored in its place); so do the counters below.
     void saveBgmVolume(int volume);
     void saveSeVolume(int volume);
     int getBgmVolume() const;
     int getSeVolume() const;
 
-    // the current game; a key never written reads 0 or false
+    // the current game, from 0 (time in seconds); a key never written reads 0 or false
     void saveTouchCount(int count);
     void saveTime(int seconds);
     void saveHintCount(int count);

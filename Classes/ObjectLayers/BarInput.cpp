@@ -1,6 +1,7 @@
 #include "ObjectLayers/BarInput.h"
 
 #include "Common/Common.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Widget.h"
 
 void BarInput::showValue(eng::Node* bar, int value, int highest)
@@ -9,7 +10,7 @@ void BarInput::showValue(eng::Node* bar, int value, int highest)
         if (eng::Node* node = bar->getChildByName(Vantor::Common::to_string(picture)))
             node->setVisible(picture == value);
         else
-            eng::log("BarInput: bar \"%s\" has no picture \"%d\"", bar->getName().c_str(), picture);
+            eng::log("BarInput: bar %s has no picture \"%d\"", eng::quote(bar->getName()).c_str(), picture);
     }
 }
 

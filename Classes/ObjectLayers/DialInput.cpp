@@ -12,7 +12,7 @@ eng::ui::Button* asDial(eng::ui::Widget* button)
 {
     auto* dial = dynamic_cast<eng::ui::Button*>(button);
     if (dial == nullptr)
-        eng::log("DialInput: \"%s\" is not a button, so it shows no digit", button->getName().c_str());
+        eng::log("DialInput: %s is not a button, so it shows no digit", eng::quote(button->getName()).c_str());
     return dial;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -28,6 +30,18 @@ public:
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // printf-style line into the log at the INFO level, for routine work.
 void logInfo(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// How much of an outside text a log line quotes before it cuts the rest.
+constexpr size_t QUOTED_BYTES = 64;
+
+// Text from outside the program (a saved file's cells, a store's keys, a layout's names) made safe to
+// print: line breaks and tabs as \n, \r and \t, other control characters and bytes that are not UTF-8
+// as \xNN, C1 controls as \u00NN; valid UTF-8 text stays as it is.
+std::string escape(std::string_view text);
+// The same in double quotes, with quotes and backslashes escaped too, for a log line: a text longer
+// than maxBytes keeps its first maxBytes (never half a character) and gives its length:
+// "abc..." (1048576 bytes). std::string::npos never cuts.
+std::string quote(std::string_view text, size_t maxBytes = QUOTED_BYTES);
 
 // Android log priorities used by the start hook.
 enum class AndroidLogPriority { Verbose = 2, Debug = 3, Info = 4, Warn = 5, Error = 6 };

@@ -65,6 +65,12 @@ std::string stringOr(const Json& description, const char* key, const std::string
     return value != description.end() && value->is_string() ? value->get<std::string>() : fallback;
 }
 
+// A kind that names none, for the log: the string it gives, or the JSON of a value of another type.
+std::string kindText(const Json& kind)
+{
+    return quote(kind.is_string() ? kind.get<std::string>() : kind.dump());
+}
+
 // Compared as a double: a whole number too large for 64 bits, or for int, would wrap when read as one.
 bool isWholeNumberIn(const Json& value, double low, double high)
 {
@@ -120,7 +126,7 @@ public:
         const std::string kindName = stringOr(description, "kind", description.contains("kind") ? "" : "node");
         auto kind = kinds().find(kindName);
         if (kind == kinds().end())
-            return fail(path, "unknown kind '" + description["kind"].dump() + "'");
+            return fail(path, "unknown kind " + kindText(description["kind"]));
         if (!checkProperties(description, kind->second, kindName, path))
             return nullptr;
         Node* node = kind->second.create();
@@ -148,7 +154,7 @@ private:
             const bool known = commonProperties().count(key) != 0 || kind.properties.count(key) != 0 ||
                                (kind.widget && widgetProperties().count(key) != 0);
             if (!known) {
-                fail(path, "property '" + key + "' does not apply to kind '" + kindName + "'");
+                fail(path, "property " + quote(key) + " does not apply to kind " + quote(kindName));
                 return false;
             }
         }
@@ -361,7 +367,7 @@ Node* LayoutLoader::createNodeFromText(const std::string& text, const std::strin
     Node* root = builder.build(document, "");
     if (root == nullptr) {
         const Fault& fault = *builder.fault;
-        log("LayoutLoader: %s: node '%s': %s", fileName.c_str(), fault.path.c_str(), fault.message.c_str());
+        log("LayoutLoader: %s: node %s: %s", fileName.c_str(), quote(fault.path).c_str(), fault.message.c_str());
         return nullptr;
     }
     return root;

@@ -269,9 +269,9 @@ void FileUtils::removeStaleTemporaryFiles() const
         if (writer == 0 || !hasEnded(writer) || !entry.is_regular_file(error))
             continue;
         if (std::filesystem::remove(entry.path(), error))
-            log("FileUtils: removed %s, left by a write that did not finish", entry.path().c_str());
+            log("FileUtils: removed %s, left by a write that did not finish", escape(entry.path().string()).c_str());
         else
-            log("FileUtils: cannot remove %s: %s", entry.path().c_str(), error.message().c_str());
+            log("FileUtils: cannot remove %s: %s", escape(entry.path().string()).c_str(), error.message().c_str());
     }
 }
 

@@ -75,7 +75,8 @@ void KeyValueStore::load()
         else if (isInt(value))
             values_[key] = value.get<int>();
         else
-            log("KeyValueStore: %s: key %s is neither a boolean nor an int; ignored", path_.c_str(), key.c_str());
+            log("KeyValueStore: %s: key %s is neither a boolean nor an int; ignored", path_.c_str(),
+                quote(key).c_str());
     }
 }
 

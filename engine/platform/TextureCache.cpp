@@ -86,7 +86,7 @@ Texture2D* TextureCache::loadPicture(const std::string& fileName)
 void TextureCache::reportOnce(const std::string& fileName, const char* fault)
 {
     if (reported_.insert(fileName).second)
-        logInfo("TextureCache: \"%s\" %s", fileName.c_str(), fault);
+        logInfo("TextureCache: %s %s", quote(fileName).c_str(), fault);
 }
 
 } // namespace eng

@@ -41,7 +41,7 @@ void ClippingNode::setStencil(Node* stencil)
     if (stencil == stencil_)
         return;
     if (stencil != nullptr && stencil->getParent() != nullptr) {
-        log("ClippingNode::setStencil: \"%s\" already has a parent", stencil->getName().c_str());
+        log("ClippingNode::setStencil: %s already has a parent", quote(stencil->getName()).c_str());
         return;
     }
     if (stencil != nullptr) {

@@ -27,8 +27,8 @@ void DrawNode::drawPolygon(const Vec2* vertices, int count, const Color4F& fillC
                            const Color4F& borderColor)
 {
     if (vertices == nullptr || count < 3) {
-        log("DrawNode::drawPolygon: %d vertices on \"%s\"; a polygon needs 3", vertices == nullptr ? 0 : count,
-            getName().c_str());
+        log("DrawNode::drawPolygon: %d vertices on %s; a polygon needs 3", vertices == nullptr ? 0 : count,
+            quote(getName()).c_str());
         return;
     }
     polygons_.push_back({std::vector<Vec2>(vertices, vertices + count), fillColor, borderWidth, borderColor});

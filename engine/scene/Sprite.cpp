@@ -43,7 +43,7 @@ Sprite::~Sprite()
 void Sprite::setTexture(const std::string& fileName)
 {
     if (fileName.empty()) {
-        log("Sprite::setTexture: empty file name on \"%s\"", getName().c_str());
+        log("Sprite::setTexture: empty file name on %s", quote(getName()).c_str());
         return;
     }
     Texture2D* texture = Director::getInstance().getTextureCache().addImage(fileName);

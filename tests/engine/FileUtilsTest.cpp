@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,9 @@ TEST_F(FileUtilsTest, TemporariesOfEndedWritesAreRemovedAndEverythingElseStays)
     ASSERT_TRUE(WIFSIGNALED(status));
     const std::string stale = writablePath() + "Item.csv.tmp" + std::to_string(killed);
     ASSERT_TRUE(std::filesystem::exists(stale));
+    // A name of the same writer that holds terminal codes is named escaped.
+    const std::string strange = writablePath() + "\x1b]0;owned\x07.tmp" + std::to_string(killed);
+    writeFile(strange, "id,");
 
     const std::vector<std::string> kept{
         "Item.csv", "Item.csv.damaged-1", "notes.tmp", "Condition.csv.tmpx1",
@@ -103,8 +107,14 @@ TEST_F(FileUtilsTest, TemporariesOfEndedWritesAreRemovedAndEverythingElseStays)
     FileUtils::getInstance().removeStaleTemporaryFiles();
 
     EXPECT_FALSE(std::filesystem::exists(stale));
-    EXPECT_EQ(Log::lines(), std::vector<std::string>{"FileUtils: removed " + stale + ", left by a write that did not "
-                                                     "finish"});
+    EXPECT_FALSE(std::filesystem::exists(strange));
+    std::vector<std::string> lines = Log::lines();
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "FileUtils: removed " + stale + ", left by a write that did not finish",
+                         "FileUtils: removed " + writablePath() + "\\x1b]0;owned\\x07.tmp" + std::to_string(killed) +
+                             ", left by a write that did not finish",
+                     }));
     for (const std::string& name : kept)
         EXPECT_EQ(FileUtils::getInstance().getStringFromFile(writablePath() + name), "kept") << name;
 }

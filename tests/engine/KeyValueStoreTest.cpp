@@ -134,8 +134,25 @@ TEST_F(KeyValueStoreTest, ValuesThatAreNotABooleanOrAnIntAreLoggedAndSkipped)
     EXPECT_FALSE(store.hasKey("hint"));
     EXPECT_EQ(store.getIntegerForKey("bgm"), 40);
     EXPECT_TRUE(store.getBoolForKey("line"));
-    EXPECT_TRUE(Log::contains("key time is neither a boolean nor an int; ignored"));
-    EXPECT_TRUE(Log::contains("key hint is neither a boolean nor an int; ignored"));
+    EXPECT_TRUE(Log::contains("key \"time\" is neither a boolean nor an int; ignored"));
+    EXPECT_TRUE(Log::contains("key \"hint\" is neither a boolean nor an int; ignored"));
+}
+
+// A key is the file's text: the line escapes it and cuts it short, so that a damaged store can neither
+// drive the terminal nor fill the log.
+TEST_F(KeyValueStoreTest, AKeyInALogLineIsEscapedAndCut)
+{
+    const std::string longKey(60000, 'k');
+    std::ofstream(writablePath() + KeyValueStore::FILE_NAME)
+        << R"({ "\u001b]0;owned\u0007\u001b[2J": "x", ")" << longKey << R"(": 1.5, "bgm": 40 })";
+    KeyValueStore store(writablePath());
+    EXPECT_EQ(store.getIntegerForKey("bgm"), 40);
+    const std::string prefix = "KeyValueStore: " + writablePath() + KeyValueStore::FILE_NAME + ": key ";
+    EXPECT_EQ(Log::lines(), (std::vector<std::string>{
+                                prefix + R"("\x1b]0;owned\x07\x1b[2J" is neither a boolean nor an int; ignored)",
+                                prefix + '"' + std::string(QUOTED_BYTES, 'k') +
+                                    R"(..." (60000 bytes) is neither a boolean nor an int; ignored)",
+                            }));
 }
 
 } // namespace

@@ -136,13 +136,13 @@ TEST_F(LayoutLoaderTest, BrokenLayoutsLogTheFileAndTheFaultAndYieldNull)
 {
     const BrokenLayout cases[] = {
         {"{ \"children\": [ ", "Broken.csb: not valid JSON"},
-        {R"({ "children": [ { "kind": "widget", "name": "w" } ] })", "Broken.csb: node 'w': unknown kind '\"widget\"'"},
-        {R"({ "name": "r", "colour": [1, 2, 3] })", "Broken.csb: node 'r': property 'colour' does not apply to kind 'node'"},
+        {R"({ "children": [ { "kind": "widget", "name": "w" } ] })", R"(Broken.csb: node "w": unknown kind "widget")"},
+        {R"({ "name": "r", "colour": [1, 2, 3] })", R"(Broken.csb: node "r": property "colour" does not apply to kind "node")"},
         {R"({ "children": [ { "kind": "sprite", "name": "s", "title": "x" } ] })",
-         "node 's': property 'title' does not apply to kind 'sprite'"},
-        {R"({ "name": "r", "touchEnabled": true })", "property 'touchEnabled' does not apply to kind 'node'"},
+         R"(node "s": property "title" does not apply to kind "sprite")"},
+        {R"({ "name": "r", "touchEnabled": true })", R"(property "touchEnabled" does not apply to kind "node")"},
         {R"({ "children": [ { "name": "a", "children": [ { "name": "b", "position": [1] } ] } ] })",
-         "node 'a/b': 'position' must be a pair of numbers"},
+         R"(node "a/b": 'position' must be a pair of numbers)"},
         {R"({ "name": "r", "opacity": 300 })", "'opacity' must be a whole number from 0 to 255"},
         {R"({ "name": "r", "visible": "yes" })", "'visible' must be true or false"},
         {R"({ "kind": "text", "name": "t", "size": [1, 2] })", "a text is measured"},
@@ -158,7 +158,7 @@ TEST_F(LayoutLoaderTest, BrokenLayoutsLogTheFileAndTheFaultAndYieldNull)
         {R"({ "kind": "text", "name": "t", "textArea": [630] })", "'textArea' must be a pair of numbers"},
         {R"({ "kind": "particle", "name": "p", "autoRemove": 1 })", "'autoRemove' must be true or false"},
         {R"({ "children": [ { "name": 5 } ] })", "'name' must be a string"},
-        {R"({ "kind": ["text"] })", "unknown kind '[\"text\"]'"},
+        {R"({ "kind": ["text"] })", R"(unknown kind "[\"text\"]")"},
     };
     for (const BrokenLayout& broken : cases) {
         SCOPED_TRACE(broken.document);
@@ -168,6 +168,31 @@ TEST_F(LayoutLoaderTest, BrokenLayoutsLogTheFileAndTheFaultAndYieldNull)
         ASSERT_EQ(Log::lines().size(), 1u);
         EXPECT_NE(Log::lines()[0].find(broken.fault), std::string::npos) << Log::lines()[0];
         EXPECT_NE(Log::lines()[0].find("Broken.csb"), std::string::npos);
+    }
+}
+
+// Names, kinds and keys come from the file: the fault escapes what could act on a terminal and cuts what
+// is long, so that a layout can neither drive the terminal nor flood the log.
+TEST_F(LayoutLoaderTest, WhatAFaultQuotesOfTheLayoutIsEscapedAndCut)
+{
+    const std::string longName(5000, 'n');
+    const struct {
+        std::string document;
+        std::string fault;
+    } cases[] = {
+        {R"({ "name": "\u001b]0;owned\u0007", "kind": "\u001b[2J" })",
+         R"(node "\x1b]0;owned\x07": unknown kind "\x1b[2J")"},
+        {R"({ "name": "r", "\u009b31m": 1 })", R"(node "r": property "\u009b31m" does not apply to kind "node")"},
+        {R"({ "name": ")" + longName + R"(", "scale": "big" })",
+         R"(node ")" + std::string(QUOTED_BYTES, 'n') + R"(..." (5000 bytes): 'scale' must be a number)"},
+        {R"({ "name": "水族館\n", "kind": "魚" })", R"(node "水族館\n": unknown kind "魚")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        Log::clear();
+        writeLayout("Broken.csb", c.document);
+        EXPECT_EQ(LayoutLoader::createNode("Broken.csb"), nullptr);
+        EXPECT_EQ(Log::lines(), std::vector<std::string>{"LayoutLoader: Broken.csb: " + c.fault});
     }
 }
 

@@ -249,6 +249,38 @@ TEST_F(CommandRunnerTest, TheRecordsShowOnlyWhatIsNewSinceTheLastCommand)
     EXPECT_EQ(look.output.find("yes.mp3"), std::string::npos);
 }
 
+// Names, texts and log lines can hold a damaged file's bytes: what the host prints shows them escaped, so
+// nothing reaches the terminal raw, and a widget is tapped by the name the report shows.
+TEST_F(CommandRunnerTest, OutsideTextIsPrintedEscaped)
+{
+    eng::Node* panel = addPanel(screen(), "\x1b]0;owned\x07", {0, 0}, {200, 200});
+    eng::ui::Button* button = addButton(panel, "\x1b[2Jgo", {100, 100}, yes);
+    button->setTitleText("\x1b[31mred\xc2\x9b");
+    button->addTouchEventListener([this](eng::Ref*, Type type) {
+        yes.push_back(type);
+        if (type != Type::ENDED)
+            return;
+        eng::log("damaged: \x1b[8m%s", "hidden");
+        eng::logInfo("row\n\x1b[1Afake line");
+    });
+    const auto raw = [](const std::string& text) {
+        return text.find('\x1b') != std::string::npos || text.find("\xc2\x9b") != std::string::npos;
+    };
+
+    const std::string report = runner.report();
+    EXPECT_NE(report.find(R"(  \x1b]0;owned\x07/\x1b[2Jgo  button at (100, 100))"), std::string::npos) << report;
+    EXPECT_NE(report.find(R"(  \x1b]0;owned\x07/\x1b[2Jgo  button "\x1b[31mred\u009b")"), std::string::npos)
+        << report;
+    EXPECT_FALSE(raw(report));
+
+    const CommandRunner::Result tapped = run(R"(tap \x1b[2Jgo)");
+    ASSERT_TRUE(tapped.ok) << tapped.error;
+    EXPECT_EQ(yes, (Events{Type::BEGAN, Type::ENDED}));
+    EXPECT_NE(tapped.output.find(R"(  failed: damaged: \x1b[8mhidden)" "\n"), std::string::npos) << tapped.output;
+    EXPECT_FALSE(raw(tapped.output));
+    EXPECT_EQ(run("log").output, "log: damaged: \\x1b[8mhidden\nlog: row\\n\\x1b[1Afake line\n");
+}
+
 // By default the log is summed up as its count, with each line that says something failed in full;
 // a runner asked for the whole log prints every line.
 TEST_F(CommandRunnerTest, TheLogIsCountedAndItsFailuresShownInFullUnlessTheWholeLogIsAsked)

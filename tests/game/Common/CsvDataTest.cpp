@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -239,11 +240,12 @@ TEST_F(CsvDataTest, ADamagedSavedCopyIsSetAsideWithOneLineAndThePackagedTableRea
 {
     const auto lines = [](const std::string& text) { return Vantor::Common::splitString(text, "\n"); };
     const auto join = [](const std::vector<std::string>& parts) { return Vantor::Common::joinStrings(parts, "\n"); };
+    const std::string terminalCodes = "\x1b]0;owned\x07\x1b[2J";  // sets the window's title, clears the screen
     const std::vector<DamageCase> cases{
         {"empty", "Condition.csv", [](const std::string&) { return std::string{}; },
          "the saved header \"\" is not the packaged header \"id,isComplate,memo\""},
         {"garbage", "Item.csv", [](const std::string&) { return std::string("\x7f\x45\x4c\x46\x02\x00\xff,\n\x01", 10); },
-         "the saved header \"\x7f\x45\x4c\x46\x02"},
+         R"(the saved header "\x7fELF\x02\x00\xff," is not the packaged header "id,isGet,isUse,name,picture")"},
         {"foreign header", "Condition.csv", [](const std::string&) { return std::string("id,done\n2001,1\n2002,1"); },
          "the saved header \"id,done\" is not the packaged header \"id,isComplate,memo\""},
         {"only the tutorial row", "Condition.csv",
@@ -269,6 +271,14 @@ TEST_F(CsvDataTest, ADamagedSavedCopyIsSetAsideWithOneLineAndThePackagedTableRea
          "row 108 has the id \"1199\" where the packaged table has \"1108\""},
         {"rows added", "Item.csv", [](const std::string& text) { return text + "\n1109,1,1,EXTRA,bonus.jpg"; },
          "it has 109 rows where the packaged table has 108"},
+        {"a header of half a megabyte that drives the terminal", "Condition.csv",
+         [&](const std::string& text) { return terminalCodes + std::string(512 * 1024, 'x') + text; },
+         R"(the saved header "\x1b]0;owned\x07\x1b[2J)" + std::string(eng::QUOTED_BYTES - terminalCodes.size(), 'x') +
+             R"(..." ()" + std::to_string(terminalCodes.size() + 512 * 1024 + 18) +
+             R"( bytes) is not the packaged header "id,isComplate,memo")"},
+        {"an id that drives the terminal", "Item.csv",
+         [](const std::string& text) { return Vantor::Common::replaceString(text, "\n1002,", "\n\x1b[31m1002,"); },
+         R"(row 2 has the id "\x1b[31m1002" where the packaged table has "1002")"},
         {"huge", "Condition.csv",
          [](const std::string& text) { return text + std::string(CsvData::MAX_SAVED_BYTES, '\n'); },
          "it holds more than 1048576 bytes, more than the game ever writes"},
@@ -294,6 +304,10 @@ TEST_F(CsvDataTest, ADamagedSavedCopyIsSetAsideWithOneLineAndThePackagedTableRea
         }
         ASSERT_EQ(faults.size(), 1U);
         EXPECT_NE(faults.front().find(c.table + ": " + c.fault), std::string::npos) << faults.front();
+        EXPECT_LT(faults.front().size(), 512U) << "the file's text is cut short";
+        EXPECT_TRUE(std::none_of(faults.front().begin(), faults.front().end(),
+                                 [](char byte) { return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f; }))
+            << "the file's control characters are escaped";
         EXPECT_NE(faults.front().find("; kept it as " + writablePath() + c.table + ".damaged-1 and reading the "
                                       "packaged table"),
                   std::string::npos)

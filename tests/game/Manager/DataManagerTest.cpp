@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 #include <string>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Manager/DataManager.h"
+#include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
 #include "tests/game/support/GameTest.h"
 
@@ -88,6 +90,64 @@ TEST_F(DataManagerTest, EachValueLivesUnderItsOwnKeyAcrossARestart)
     for (const Case& c : cases) {
         EXPECT_EQ(eng::KeyValueStore::getInstance().getIntegerForKey(c.key), c.value) << c.key;
         EXPECT_EQ(c.read(DataManager::getInstance()), c.value) << c.key;
+    }
+}
+
+struct RangeCase {
+    std::string key;
+    int stored;
+    int read;  // what the game reads, and the store holds after the read
+    std::function<int(DataManager*)> get;
+};
+
+// A damaged or edited store must not give a volume of -5 or a play time that counts up from -100000:
+// each value reads within the range the game writes it in, as the nearest value there, with one log
+// line naming the key and the value; the store then holds what was read, so a second read is quiet.
+TEST_F(DataManagerTest, AStoredValueOutOfRangeReadsAsTheNearestInRangeWithOneLine)
+{
+    const auto bgm = [](DataManager* d) { return d->getBgmVolume(); };
+    const auto se = [](DataManager* d) { return d->getSeVolume(); };
+    const auto time = [](DataManager* d) { return d->getTime(); };
+    const auto touch = [](DataManager* d) { return d->getTouchCount(); };
+    const auto hint = [](DataManager* d) { return d->getHintCount(); };
+    constexpr int MAX_INT = std::numeric_limits<int>::max();
+    constexpr int MIN_INT = std::numeric_limits<int>::min();
+    const std::vector<RangeCase> cases{
+        {"bgm", -5, 0, bgm},
+        {"bgm", 150, 100, bgm},
+        {"bgm", 0, 0, bgm},
+        {"bgm", 100, 100, bgm},
+        {"se", MIN_INT, 0, se},
+        {"se", 101, 100, se},
+        {"se", 70, 70, se},
+        {"time", -100000, 0, time},
+        {"time", MAX_INT, 1'000'000'000, time},
+        {"time", 1'000'000'000, 1'000'000'000, time},
+        {"time", 3725, 3725, time},
+        {"touch", -1, 0, touch},
+        {"touch", MAX_INT, 1'000'000'000, touch},
+        {"touch", 0, 0, touch},
+        {"hint", -3, 0, hint},
+        {"hint", MAX_INT, 1'000'000'000, hint},
+        {"hint", 12, 12, hint},
+    };
+    DataManager* data = DataManager::getInstance();
+    for (const RangeCase& c : cases) {
+        SCOPED_TRACE(c.key + " " + std::to_string(c.stored));
+        eng::KeyValueStore::getInstance().setIntegerForKey(c.key, c.stored);
+        eng::Log::clear();
+        EXPECT_EQ(c.get(data), c.read);
+        EXPECT_EQ(c.get(data), c.read);
+        if (c.read == c.stored) {
+            EXPECT_TRUE(eng::Log::lines().empty());
+            continue;
+        }
+        const int high = c.key == "bgm" || c.key == "se" ? 100 : 1'000'000'000;
+        EXPECT_EQ(eng::Log::lines(), std::vector<std::string>{"DataManager: the stored \"" + c.key + "\" of " +
+                                                              std::to_string(c.stored) + " is outside 0 to " +
+                                                              std::to_string(high) + "; " + std::to_string(c.read) +
+                                                              " is used and stored"});
+        EXPECT_EQ(eng::KeyValueStore(writablePath()).getIntegerForKey(c.key), c.read) << "kept across a restart";
     }
 }
 
