@@ -28,6 +28,11 @@ void writeAll(int descriptor, const std::string& text)
 
 } // namespace
 
+bool giveToUnprivileged(const std::string& folder)
+{
+    return ::geteuid() != 0 || ::chown(folder.c_str(), NOBODY, NOBODY) == 0;
+}
+
 std::string runUnprivileged(const std::function<std::string()>& body)
 {
     int channel[2];

@@ -9,5 +9,8 @@ namespace eng::test {
 // the user and group "nobody" (65534). Returns what body returned (empty for success, else what went
 // wrong), or a description of how the child ended when it did not return.
 std::string runUnprivileged(const std::function<std::string()>& body);
+// Makes folder the user's that runUnprivileged runs its body as, so that the body can change the
+// folder's permissions; false when it cannot.
+[[nodiscard]] bool giveToUnprivileged(const std::string& folder);
 
 } // namespace eng::test
