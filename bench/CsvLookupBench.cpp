@@ -36,4 +36,18 @@ void lookUpTheLastRow(benchmark::State& state)
 }
 BENCHMARK(lookUpTheLastRow)->Arg(108)->Arg(20108)->Arg(2000108);
 
+// One cell of the last row, as a record reads a flag: the row found by its id, the cell by its key, and
+// no map of the row built.
+void readACellOfTheLastRow(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    CsvData* table = tableOfRows(rows);
+    const std::string last = std::to_string(1001 + rows - 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(table->getValue(last, "isUse"));
+    table->release();
+    std::filesystem::remove_all(eng::FileUtils::getInstance().getWritablePath());
+}
+BENCHMARK(readACellOfTheLastRow)->Arg(108)->Arg(20108);
+
 } // namespace

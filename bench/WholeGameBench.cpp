@@ -9,9 +9,11 @@
 #include "host/Command.h"
 #include "host/CommandRunner.h"
 #include "host/GameReport.h"
+#include "host/GameRestart.h"
 #include "host/ScreenReport.h"
 #include "jni/StartHook.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
@@ -32,25 +34,46 @@ std::vector<host::Command> scriptCommands()
     return commands;
 }
 
-// The whole-game script, played once through the host's library from a first launch on a new save
-// folder, with the screen report written after every command as the host writes it but not printed.
-// The game runs once per process, so the benchmark runs one iteration; its counters give the game time
-// the script simulates and how many times faster than that the host plays it.
+// A first launch on a new, empty save folder: the game of the last iteration ended, its save folder
+// removed, nothing of it left in memory.
+void newInstall(const std::filesystem::path& save)
+{
+    eng::Director::getInstance().reset();
+    host::GameRestart::restart();
+    eng::Log::clear();
+    std::filesystem::remove_all(save);
+    std::filesystem::create_directories(save);
+    eng::FileUtils::getInstance().setWritablePath(save.string());
+}
+
+// The whole-game script played through the host's library, each iteration a new game from a first
+// launch on a new save folder, with the screen report written after every command as the host writes it
+// but not printed; the setup between games is not timed. The counters give, per game, the game time the
+// script simulates, how many times faster than that the host plays it, and what the saves asked of the
+// disk: the files written and the fsyncs of files and folders.
 void wholeGameScript(benchmark::State& state)
 {
     const std::filesystem::path save = std::filesystem::temp_directory_path() / "kelvanor_whole_game_bench";
-    std::filesystem::remove_all(save);
-    std::filesystem::create_directories(save);
     eng::FileUtils::getInstance().setResourceRoot(KELVANOR_SOURCE_DIR "/Resources");
-    eng::FileUtils::getInstance().setWritablePath(save.string());
     eng::Application::setCurrentLanguage(eng::LanguageType::ENGLISH);
     const std::vector<host::Command> commands = scriptCommands();
     if (commands.empty()) {
         state.SkipWithError("tests/play/whole_game.txt has no commands");
         return;
     }
-    const auto start = std::chrono::steady_clock::now();
+    const eng::FileUtils::WriteCounts& writes = eng::FileUtils::getInstance().getWriteCounts();
+    std::chrono::duration<double> played{0};
+    double gameSeconds = 0;
+    long filesWritten = 0;
+    long syncs = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        newInstall(save);
+        const long filesBefore = writes.filesWritten;
+        const long syncsBefore = writes.syncs;
+        const double clockBefore = eng::Director::getInstance().getTotalTime();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         startApplication();
         if (!eng::Application::getInstance()->run()) {
             state.SkipWithError("the game did not start");
@@ -67,14 +90,19 @@ void wholeGameScript(benchmark::State& state)
             }
             benchmark::DoNotOptimize(result.output);
         }
+        played += std::chrono::steady_clock::now() - start;
+        gameSeconds += eng::Director::getInstance().getTotalTime() - clockBefore;
+        filesWritten += writes.filesWritten - filesBefore;
+        syncs += writes.syncs - syncsBefore;
     }
-    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-    const double gameSeconds = eng::Director::getInstance().getTotalTime();
-    state.counters["game_seconds"] = gameSeconds;
+    const auto games = static_cast<double>(state.iterations());
+    state.counters["game_seconds"] = gameSeconds / games;
     state.counters["commands"] = static_cast<double>(commands.size());
     // how many seconds of play one second of the host's work simulates
-    state.counters["game_seconds_per_second"] = gameSeconds / wall.count();
+    state.counters["game_seconds_per_second"] = gameSeconds / played.count();
+    state.counters["files_written"] = static_cast<double>(filesWritten) / games;
+    state.counters["fsyncs"] = static_cast<double>(syncs) / games;
 }
-BENCHMARK(wholeGameScript)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(wholeGameScript)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "host/GameReport.h"
 
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,7 +62,7 @@ std::vector<std::string> rowIds(const char* table)
 }
 
 // What the saved tables hold of the game's progress, and the hint the menu would give now.
-void writeProgress(std::ostream& out)
+void buildProgress(std::ostream& out)
 {
     out << "conditions complete:";
     bool any = false;
@@ -83,6 +85,22 @@ void writeProgress(std::ostream& out)
     out << (any ? "\n" : " none\n");
     if (const Hint* hint = ProgressManager::getInstance()->getHint())
         out << "hint: " << hint->getHintId() << '\n';
+}
+
+// The progress lines, built again only when what they and the hint are read from has changed since the
+// last report, as most commands change nothing of it.
+void writeProgress(std::ostream& out)
+{
+    static std::optional<ProgressManager::HintInputs> builtFrom;
+    static std::string progress;
+    const ProgressManager::HintInputs inputs = ProgressManager::getHintInputs();
+    if (inputs != builtFrom) {
+        std::ostringstream built;
+        buildProgress(built);
+        progress = built.str();
+        builtFrom = inputs;
+    }
+    out << progress;
 }
 
 } // namespace

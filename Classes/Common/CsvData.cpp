@@ -1,10 +1,22 @@
 #include "Common/CsvData.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "Common/Common.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+
+namespace {
+
+// A revision no table of the run has had.
+unsigned long newRevision()
+{
+    static unsigned long last = 0;
+    return ++last;
+}
+
+} // namespace
 
 CsvData* CsvData::create(const std::string& name)
 {
@@ -21,6 +33,7 @@ bool CsvData::init(const std::string& name)
     if (!Node::init())
         return false;
     fileName = name;
+    revision = newRevision();
     lines = readData(name);
     if (!lines.empty()) {
         setCsvData(lines);
@@ -75,6 +88,7 @@ void CsvData::setCsvData(const std::vector<std::string>& tableLines)
     for (size_t i = 1; i < tableLines.size(); ++i)
         rows.push_back(subCsvLine(tableLines[i]));
     indexRows();
+    revision = newRevision();
 }
 
 void CsvData::indexRows()
@@ -90,11 +104,29 @@ std::map<std::string, std::string> CsvData::getByID(const std::string& id) const
 {
     const int index = getIndexByID(id);
     if (index < 0) {
-        const std::string message = "該当のIDが存在しません\ngetByID:" + id + "file :" + fileName;
-        eng::log("%s", message.c_str());
+        logMissingRow(id);
         return {};
     }
     return setKeyValue(keys, rows[static_cast<size_t>(index)]);
+}
+
+std::string CsvData::getValue(const std::string& id, const std::string& key) const
+{
+    const int index = getIndexByID(id);
+    if (index < 0) {
+        logMissingRow(id);
+        return {};
+    }
+    const std::vector<std::string>& row = rows[static_cast<size_t>(index)];
+    const auto column = std::find(keys.begin(), keys.end(), key);
+    const auto cell = static_cast<size_t>(column - keys.begin());
+    return column != keys.end() && cell < row.size() ? row[cell] : std::string{};
+}
+
+void CsvData::logMissingRow(const std::string& id) const
+{
+    const std::string message = "該当のIDが存在しません\ngetByID:" + id + "file :" + fileName;
+    eng::log("%s", message.c_str());
 }
 
 std::vector<std::string> CsvData::getValues(const std::string& key) const
@@ -158,11 +190,12 @@ void CsvData::setValue(const std::string& id, const std::vector<std::string>& ro
     std::vector<std::string>& target = rows[static_cast<size_t>(index)];
     const bool sameId = !row.empty() && row.front() == id;
     target = row;
+    revision = newRevision();
     if (!sameId)
         indexRows();
 }
 
-void CsvData::save() const
+void CsvData::save(eng::FileUtils::FolderSync sync)
 {
     if (keepSavedCopy)
         return;
@@ -173,10 +206,12 @@ void CsvData::save() const
     for (std::string& line : fileLines)
         line = Vantor::Common::replaceString(line, "\n", "\\n");
 
-    const eng::FileUtils& files = eng::FileUtils::getInstance();
+    eng::FileUtils& files = eng::FileUtils::getInstance();
     const std::string path = files.getWritablePath() + fileName;
     std::string error;
-    if (!files.writeStringToFile(Vantor::Common::joinStrings(fileLines, "\n"), path, &error))
+    if (files.writeStringToFile(Vantor::Common::joinStrings(fileLines, "\n"), path, &error, sync))
+        saveFailures.succeeded();
+    else if (saveFailures.isNew(path + ": " + error))
         eng::log("CsvData::save: cannot write %s: %s", path.c_str(), error.c_str());
 }
 

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/ReportOnce.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Node.h"
 
 // One CSV table of the game in memory: a header of column keys, then rows whose cell 0 is the row id.
@@ -39,6 +41,10 @@ public:
     // queries; a cell missing from a short row reads as the empty text
     // The row under the header keys; an empty map and a log line when no row has the id.
     std::map<std::string, std::string> getByID(const std::string& id) const;
+    // The cell that getByID(id) maps to key, without building the map: the cell of the first header key
+    // equal to key; the empty text when the header lacks the key, and with getByID's log line when no
+    // row has the id.
+    std::string getValue(const std::string& id, const std::string& key) const;
     // One cell per row, in row order.
     std::vector<std::string> getValues(const std::string& key) const;
     int getCount() const;
@@ -47,15 +53,20 @@ public:
     // -1, logged, when the header lacks the key.
     int checkColumnNumber(const std::string& key) const;
     const std::string& getFileName() const { return fileName; }
+    // Changes whenever the table is read or a row is set, and is never the same for two tables of one
+    // run, so that what is built from the table can tell when to build it again.
+    unsigned long getRevision() const { return revision; }
 
     // changes, in memory until save(); a row shorter than the header is padded before a write
     void setValue(const std::string& id, const std::string& key, const std::string& value);
     void setValue(const std::string& id, const std::vector<std::string>& row);
 
-    // Rewrites the whole table in the writable folder under fileName, atomically: a failed write is
-    // logged and leaves the previous file whole. Nothing is written over a saved copy that could not be
-    // read (for its permissions, say), so that the copy stays as it is.
-    void save() const;
+    // Rewrites the whole table in the writable folder under fileName, atomically, unless the file holds
+    // these bytes already; LATER leaves the sync of the folder to the caller (the table cache syncs it
+    // once for all its tables). A failed write is logged, once for its cause until a save succeeds, and
+    // leaves the previous file whole. Nothing is written over a saved copy that could not be read (for
+    // its permissions, say), so that the copy stays as it is.
+    void save(eng::FileUtils::FolderSync sync = eng::FileUtils::FolderSync::NOW);
     // Writes the file name, the header and every row to the log.
     void output() const;
 
@@ -77,6 +88,7 @@ private:
     // cannot be moved, it is kept from being written over instead.
     void setAside(const std::string& name, const std::string& savedPath, const std::string& fault);
     void indexRows();
+    void logMissingRow(const std::string& id) const;
 
     int columnCount = 0;
     std::string fileName;
@@ -85,4 +97,6 @@ private:
     std::vector<std::vector<std::string>> rows;
     std::unordered_map<std::string, size_t> rowIndexById;  // the first row of each id
     bool keepSavedCopy = false;  // the saved copy could not be read or moved aside: never written over
+    unsigned long revision = 0;
+    eng::ReportOnce saveFailures;
 };

@@ -2,7 +2,9 @@
 
 #include "Common/CsvData.h"
 #include "Constants/CsvConstants.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileUtils.h"
 
 CsvManager* CsvManager::csvManager = nullptr;
 
@@ -71,5 +73,10 @@ CsvData* CsvManager::createCsvData(const std::string& name)
 void CsvManager::saveAll()
 {
     for (const auto& entry : csvDataMap)
-        entry.second->save();
+        entry.second->save(eng::FileUtils::FolderSync::LATER);
+    std::string error;
+    if (eng::FileUtils::getInstance().syncWrittenFolders(&error))
+        syncFailures.succeeded();
+    else if (syncFailures.isNew(error))
+        eng::log("CsvManager::saveAll: %s", error.c_str());
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Map.h"
+#include "engine/base/ReportOnce.h"
 #include "engine/scene/Node.h"
 
 class CsvData;
@@ -25,8 +26,9 @@ public:
     // asked on every call. Null only when the table cannot be created.
     CsvData* getCsvData(const std::string& name);
     CsvData* createCsvData(const std::string& name);
-    // Every loaded table rewrites its file in the writable folder; a table never asked for is neither
-    // read nor written.
+    // Every loaded table rewrites its file in the writable folder, unless the file holds its bytes
+    // already, and then the folder is synced once for them all; a table never asked for is neither read
+    // nor written. A folder that cannot be synced is logged once for its cause until a sync succeeds.
     void saveAll();
 
 private:
@@ -34,4 +36,5 @@ private:
 
     static CsvManager* csvManager;
     eng::Map<std::string, CsvData*> csvDataMap;
+    eng::ReportOnce syncFailures;
 };

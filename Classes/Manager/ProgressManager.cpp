@@ -156,6 +156,17 @@ Hint* ProgressManager::getHint() const
     return last;
 }
 
+ProgressManager::HintInputs ProgressManager::getHintInputs()
+{
+    CsvManager* csv = CsvManager::getInstance();
+    const auto revisionOf = [csv](const char* name) {
+        const CsvData* table = csv->getCsvData(name);
+        return table != nullptr ? table->getRevision() : 0UL;
+    };
+    return {revisionOf(CsvConstants::FileName::HINT), revisionOf(CsvConstants::FileName::ITEM),
+            revisionOf(CsvConstants::FileName::CONDITION), StationInput::currentPasswords};
+}
+
 void ProgressManager::provideIncentive()
 {
     Hint* hint = getHint();

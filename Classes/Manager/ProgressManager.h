@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Vector.h"
 #include "engine/scene/Node.h"
@@ -75,6 +76,17 @@ public:
     Hint* getHint() const;
     // Marks the current hint open, shows it and saves every table; nothing when there is no hint.
     void provideIncentive();
+    // Everything getHint reads: the revisions of the language's hint table, the items and the conditions
+    // (0 for a table that cannot be read), and the station's entered code. While they stay equal, getHint
+    // selects the same hint, so what is shown of it can be kept until they change.
+    struct HintInputs {
+        unsigned long hintRevision = 0;
+        unsigned long itemRevision = 0;
+        unsigned long conditionRevision = 0;
+        std::vector<int> stationPasswords;
+        bool operator==(const HintInputs&) const = default;
+    };
+    static HintInputs getHintInputs();
 
     // resets
     // A new game: play time and taps 0 (the hint count stays), every panel's live entry back to its
@@ -83,6 +95,9 @@ public:
     // The bonus hunt: the screws and the station code back to their defaults, the bonus pieces and the
     // second copies of items 1023 to 1027 hidden again, conditions above 2100 cleared; saves.
     void resetGingerBread();
+    // Every panel's live entry, the box's bars and the submarine's screws back to their defaults, as at
+    // the start of the process; nothing else changes and nothing is saved.
+    static void resetInputLists();
 
 private:
     static ProgressManager* create();
@@ -92,7 +107,6 @@ private:
     static bool pairHolds(const std::string& conditionId, const std::string& conditionKey);
     // The routing of the station steps, which depend on the train the station's code calls.
     static Hint* routeStationHint(Hint* candidate);
-    static void resetInputLists();
 
     static ProgressManager* obj;
     eng::Vector<Condition*> conditions;

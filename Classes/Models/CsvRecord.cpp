@@ -5,9 +5,7 @@
 
 std::string CsvRecord::getValue(const std::string& key) const
 {
-    const auto row = csvData->getByID(id);
-    const auto cell = row.find(key);
-    return cell == row.end() ? std::string{} : cell->second;
+    return csvData->getValue(id, key);
 }
 
 bool CsvRecord::initWithTable(const std::string& rowId, const std::string& tableName)

@@ -56,13 +56,14 @@ bool hasEnded(pid_t pid)
     return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
-// Makes a rename in the folder survive a power cut. A file system that cannot sync a folder says
-// EINVAL, and has nothing to sync.
-bool syncFolder(const std::string& folder)
+// Makes a rename in the folder survive a power cut; syncs counts the fsync. A folder that is gone and
+// a file system that cannot sync a folder (EINVAL) have nothing to sync.
+bool syncFolder(const std::string& folder, long& syncs)
 {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
-        return false;
+        return errno == ENOENT;
+    ++syncs;
     const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL;
     const int syncError = errno;
     ::close(descriptor);
@@ -166,7 +167,8 @@ FileUtils::SavedFile FileUtils::readSavedFile(const std::string& path, std::uint
 {
     SavedFile saved;
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    // The entry itself: a link in the place of a saved file is never followed.
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
     if (status.type() == std::filesystem::file_type::not_found)
         return saved;
     if (error) {
@@ -179,14 +181,23 @@ FileUtils::SavedFile FileUtils::readSavedFile(const std::string& path, std::uint
         saved.reason = "a folder stands in its place";
         return saved;
     }
+    if (status.type() == std::filesystem::file_type::symlink) {
+        saved.reason = "a link stands in its place";
+        return saved;
+    }
     if (status.type() != std::filesystem::file_type::regular) {
         saved.reason = "it is not a file";
         return saved;
     }
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    // O_NOFOLLOW: a link put in the file's place since it was looked at is refused, not read.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(descriptor < 0 ? nullptr : ::fdopen(descriptor, "rb"),
+                                                               &std::fclose);
     saved.state = SavedFile::State::UNREADABLE;
     if (file == nullptr) {
         saved.reason = reason();
+        if (descriptor >= 0)
+            ::close(descriptor);
         return saved;
     }
     // Read up to one byte past the limit, so that a file that grew since it was looked at still counts.
@@ -226,7 +237,36 @@ std::string FileUtils::setAside(const std::string& path, std::string* error) con
     return asidePath;
 }
 
-bool FileUtils::writeStringToFile(const std::string& contents, const std::string& path, std::string* error) const
+bool FileUtils::writeStringToFile(const std::string& contents, const std::string& path, std::string* error,
+                                  FolderSync sync)
+{
+    const std::string parent = std::filesystem::path(path).parent_path().string();
+    const std::string folder = parent.empty() ? "." : parent;
+    if (!holds(path, contents)) {
+        if (!replaceFile(contents, path, error))
+            return false;
+        unsyncedFolders_.insert(folder);
+    }
+    return sync == FolderSync::LATER || syncWrittenFolder(folder, error);
+}
+
+bool FileUtils::syncWrittenFolders(std::string* error)
+{
+    bool synced = true;
+    for (const std::string& folder : std::set<std::string>(unsyncedFolders_))
+        synced = syncWrittenFolder(folder, error) && synced;
+    return synced;
+}
+
+// Compared with the file's own bytes rather than with what was last written there, so that a file
+// changed or removed behind the game's back is written again.
+bool FileUtils::holds(const std::string& path, const std::string& contents) const
+{
+    const SavedFile held = readSavedFile(path, contents.size());
+    return held.state == SavedFile::State::READ && held.contents == contents;
+}
+
+bool FileUtils::replaceFile(const std::string& contents, const std::string& path, std::string* error)
 {
     const std::string temporary = temporaryPath(path);
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
@@ -237,7 +277,11 @@ bool FileUtils::writeStringToFile(const std::string& contents, const std::string
     }
     const bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
     const std::string writeReason = written ? std::string{} : reason();
-    const bool flushed = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    bool flushed = std::fflush(file) == 0;
+    if (flushed) {
+        ++writeCounts_.syncs;
+        flushed = ::fsync(::fileno(file)) == 0;
+    }
     const std::string flushReason = flushed ? std::string{} : reason();
     const bool closed = std::fclose(file) == 0;
     if (!written || !flushed || !closed) {
@@ -252,12 +296,20 @@ bool FileUtils::writeStringToFile(const std::string& contents, const std::string
         std::remove(temporary.c_str());
         return false;
     }
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    if (!syncFolder(folder.empty() ? "." : folder)) {
+    ++writeCounts_.filesWritten;
+    return true;
+}
+
+bool FileUtils::syncWrittenFolder(const std::string& folder, std::string* error)
+{
+    if (unsyncedFolders_.count(folder) == 0)
+        return true;
+    if (!syncFolder(folder, writeCounts_.syncs)) {
         if (error != nullptr)
-            *error = "written, but the folder could not be synced: " + reason();
+            *error = "written, but the folder " + folder + " could not be synced: " + reason();
         return false;
     }
+    unsyncedFolders_.erase(folder);
     return true;
 }
 
@@ -269,7 +321,7 @@ void FileUtils::removeStaleTemporaryFiles() const
         if (writer == 0 || !hasEnded(writer) || !entry.is_regular_file(error))
             continue;
         if (std::filesystem::remove(entry.path(), error))
-            log("FileUtils: removed %s, left by a write that did not finish", escape(entry.path().string()).c_str());
+            logInfo("FileUtils: removed %s, left by a write that did not finish", escape(entry.path().string()).c_str());
         else
             log("FileUtils: cannot remove %s: %s", escape(entry.path().string()).c_str(), error.message().c_str());
     }

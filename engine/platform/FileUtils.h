@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,10 @@ public:
     // The same, with the empty text for a file that cannot be read.
     std::string getStringFromFile(const std::string& path) const;
 
-    // A file the game saved, as read back: MISSING (nothing there), READ (its contents), DAMAGED (a folder
-    // or something else in its place, or more bytes than the game ever writes there) or UNREADABLE (a
-    // file that cannot be read, for its permissions for example); reason says why for the last two.
+    // A file the game saved, as read back: MISSING (nothing there), READ (its contents), DAMAGED (a folder,
+    // a link or something else in its place, or more bytes than the game ever writes there) or UNREADABLE
+    // (a file that cannot be read, for its permissions for example); reason says why for the last two. A
+    // link is never read through, wherever it points.
     struct SavedFile {
         enum class State { MISSING, READ, DAMAGED, UNREADABLE };
         State state = State::MISSING;
@@ -51,23 +53,41 @@ public:
     // Made absolute, ends with "/", and created when it does not exist.
     void setWritablePath(const std::string& folder);
     const std::string& getWritablePath() const { return writablePath_; }
-    // Writes the whole file through a temporary file beside it ("<path>.tmp<process id>") and a rename,
-    // then syncs the folder, so a reader sees the old contents or the new ones, never a part, and the
-    // new ones survive a power cut. On failure returns false and, when error is given, the reason.
+    // When the rename of a write is made to survive a power cut: NOW syncs the folder before the write
+    // returns; LATER leaves it to syncWrittenFolders, so that the files of one save share one sync.
+    enum class FolderSync { NOW, LATER };
+    // Writes the whole file through a temporary file beside it ("<path>.tmp<process id>"), synced, and a
+    // rename, so a reader sees the old contents or the new ones, never a part. A file that holds these
+    // bytes already is left as it is. On failure returns false and, when error is given, the reason.
     [[nodiscard]] bool writeStringToFile(const std::string& contents, const std::string& path,
-                                         std::string* error = nullptr) const;
+                                         std::string* error = nullptr, FolderSync sync = FolderSync::NOW);
+    // Syncs every folder that a write has renamed a file into since the folder was last synced; one that
+    // cannot be synced is tried again by the next call. On failure returns false and the reason.
+    [[nodiscard]] bool syncWrittenFolders(std::string* error = nullptr);
     // Removes the temporary files of the writable folder whose writing process has ended, as a write
     // killed before its rename leaves them; each removal is logged.
     void removeStaleTemporaryFiles() const;
+
+    // What the writes of this process have asked of the disk, for benchmarks and tests.
+    struct WriteCounts {
+        long filesWritten = 0;  // files renamed into place
+        long syncs = 0;         // fsync calls, of files and of folders
+    };
+    const WriteCounts& getWriteCounts() const { return writeCounts_; }
 
 private:
     FileUtils();
 
     std::string resolve(const std::string& folder) const;
+    bool holds(const std::string& path, const std::string& contents) const;
+    bool replaceFile(const std::string& contents, const std::string& path, std::string* error);
+    bool syncWrittenFolder(const std::string& folder, std::string* error);
 
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    std::set<std::string> unsyncedFolders_;  // renamed into since their last sync
+    WriteCounts writeCounts_;
 };
 
 } // namespace eng

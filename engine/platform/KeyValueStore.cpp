@@ -95,7 +95,7 @@ void KeyValueStore::setAside(const std::string& fault)
         asidePath.c_str());
 }
 
-void KeyValueStore::save() const
+void KeyValueStore::save()
 {
     if (keepFile_)
         return;
@@ -107,7 +107,9 @@ void KeyValueStore::save() const
             document[key] = std::get<int>(value);
     }
     std::string error;
-    if (!FileUtils::getInstance().writeStringToFile(document.dump(2) + "\n", path_, &error))
+    if (FileUtils::getInstance().writeStringToFile(document.dump(2) + "\n", path_, &error))
+        writeFailures_.succeeded();
+    else if (writeFailures_.isNew(error))
         log("KeyValueStore: cannot write %s: %s", path_.c_str(), error.c_str());
 }
 

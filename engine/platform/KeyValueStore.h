@@ -7,10 +7,13 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/ReportOnce.h"
+
 namespace eng {
 
 // Booleans and integers by key, kept in "UserDefault.json" in a folder. Every write rewrites the file
-// at once, atomically. A key never written reads as the default given (false or 0 unless said).
+// at once, atomically. A key never written reads as the default given (false or 0 unless said). A write
+// that fails is logged once for its cause, and again only after a write has succeeded.
 class KeyValueStore {
 public:
     using Value = std::variant<bool, int>;
@@ -42,11 +45,12 @@ public:
 private:
     void load();
     void setAside(const std::string& fault);
-    void save() const;
+    void save();
 
     std::string path_;
     std::map<std::string, Value> values_;
     bool keepFile_ = false;  // the file could not be read or moved aside: never written over
+    ReportOnce writeFailures_;
 };
 
 } // namespace eng

@@ -2,7 +2,9 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Unprivileged.h"
 
 namespace eng {
 namespace {
@@ -115,8 +118,160 @@ TEST_F(FileUtilsTest, TemporariesOfEndedWritesAreRemovedAndEverythingElseStays)
                          "FileUtils: removed " + writablePath() + "\\x1b]0;owned\\x07.tmp" + std::to_string(killed) +
                              ", left by a write that did not finish",
                      }));
+    for (size_t i = 0; i < Log::lines().size(); ++i)
+        EXPECT_EQ(Log::levelOf(i), Log::Level::INFO);  // routine after any interrupted save, not a failure
     for (const std::string& name : kept)
         EXPECT_EQ(FileUtils::getInstance().getStringFromFile(writablePath() + name), "kept") << name;
+}
+
+// As root the child drops to an unprivileged user, for whom the folder's permissions hold.
+TEST_F(FileUtilsTest, ATemporaryThatCannotBeRemovedIsAFailure)
+{
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const std::string stale = writablePath() + "Item.csv.tmp" + std::to_string(ended);
+    writeFile(stale, "id,isGet,isU");
+    // Others may read the folder but not change it; its owner neither, when the child keeps being it.
+    if (::geteuid() != 0)
+        std::filesystem::permissions(writablePath(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+
+    const std::string childFault = test::runUnprivileged([&stale] {
+        Log::clear();
+        FileUtils::getInstance().removeStaleTemporaryFiles();
+        if (Log::lines() != std::vector<std::string>{"FileUtils: cannot remove " + stale + ": Permission denied"})
+            return "the log holds " + std::to_string(Log::lines().size()) + " lines, not the failure alone";
+        if (Log::levelOf(0) != Log::Level::FAILURE)
+            return std::string("the failure is logged as routine");
+        return std::string{};
+    });
+    EXPECT_EQ(childFault, "");
+    std::filesystem::permissions(writablePath(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    EXPECT_TRUE(std::filesystem::exists(stale));
+}
+
+// Each entry in the place of a saved file that is not the file itself is damaged, and a link is never
+// read through: neither its target's bytes nor its target's state come back.
+TEST_F(FileUtilsTest, ASavedFileIsNeverReadThroughALink)
+{
+    const std::string outside = writablePath() + "outside/secret.csv";
+    writeFile(outside, "id,isGet,isUse\n1001,1,1");
+    std::filesystem::create_directory(writablePath() + "folder.csv");
+    struct Case {
+        std::string label;
+        std::string target;  // what the link named "saved.csv" points to
+    };
+    const std::vector<Case> cases{
+        {"a link to a file outside the folder", outside},
+        {"a dangling link", writablePath() + "outside/none.csv"},
+        {"a link to a folder", writablePath() + "folder.csv"},
+        {"a link to a link", writablePath() + "saved.csv.next"},
+    };
+    std::filesystem::create_symlink(outside, writablePath() + "saved.csv.next");
+    const std::string saved = writablePath() + "saved.csv";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove(saved);
+        std::filesystem::create_symlink(c.target, saved);
+        const FileUtils::SavedFile read = FileUtils::getInstance().readSavedFile(saved, 1024);
+        EXPECT_EQ(read.state, FileUtils::SavedFile::State::DAMAGED);
+        EXPECT_EQ(read.reason, "a link stands in its place");
+        EXPECT_EQ(read.contents, "");
+    }
+    EXPECT_EQ(FileUtils::getInstance().getStringFromFile(outside), "id,isGet,isUse\n1001,1,1");
+}
+
+// A write is judged by the bytes the file holds now, not by what this process wrote there before.
+TEST_F(FileUtilsTest, AFileThatHoldsTheBytesAlreadyIsNotWrittenAgain)
+{
+    FileUtils& files = FileUtils::getInstance();
+    const std::string path = writablePath() + "Item.csv";
+    const auto inode = [&path] {
+        struct stat status {};
+        return ::lstat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    ASSERT_TRUE(files.writeStringToFile("id,isGet\n1001,1", path));
+    const ino_t first = inode();
+    const FileUtils::WriteCounts before = files.getWriteCounts();
+    ASSERT_TRUE(files.writeStringToFile("id,isGet\n1001,1", path));
+    EXPECT_EQ(inode(), first);  // a write through a rename would have made a new file
+    EXPECT_EQ(files.getWriteCounts().filesWritten, before.filesWritten);
+    EXPECT_EQ(files.getWriteCounts().syncs, before.syncs);
+
+    struct Case {
+        std::string label;
+        std::function<void()> behindTheGamesBack;
+    };
+    const std::string outside = writablePath() + "outside.csv";
+    writeFile(outside, "id,isGet\n1001,1");
+    const std::vector<Case> cases{
+        {"changed", [&] { writeFile(path, "id,isGet\n1001,0"); }},
+        {"cut short", [&] { writeFile(path, "id,isGet\n1001,"); }},
+        {"grown", [&] { writeFile(path, "id,isGet\n1001,1\n"); }},
+        {"removed", [&] { std::filesystem::remove(path); }},
+        {"a link to the same bytes", [&] {
+             std::filesystem::remove(path);
+             std::filesystem::create_symlink(outside, path);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.behindTheGamesBack();
+        const long written = files.getWriteCounts().filesWritten;
+        ASSERT_TRUE(files.writeStringToFile("id,isGet\n1001,1", path));
+        EXPECT_EQ(files.getWriteCounts().filesWritten, written + 1);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+        EXPECT_EQ(files.getStringFromFile(path), "id,isGet\n1001,1");
+    }
+    EXPECT_EQ(files.getStringFromFile(outside), "id,isGet\n1001,1");
+}
+
+// Writes that leave their folder's sync for later share one sync; a folder whose sync failed stays to
+// be synced, so that a later save syncs it even when it writes nothing.
+TEST_F(FileUtilsTest, WritesLeftForLaterShareOneSyncOfTheirFolder)
+{
+    FileUtils& files = FileUtils::getInstance();
+    const FileUtils::WriteCounts before = files.getWriteCounts();
+    for (const char* name : {"Item.csv", "Condition.csv", "Hint.csv"})
+        ASSERT_TRUE(files.writeStringToFile(name, writablePath() + name, nullptr, FileUtils::FolderSync::LATER));
+    EXPECT_EQ(files.getWriteCounts().syncs, before.syncs + 3);
+    ASSERT_TRUE(files.syncWrittenFolders());
+    EXPECT_EQ(files.getWriteCounts().filesWritten, before.filesWritten + 3);
+    EXPECT_EQ(files.getWriteCounts().syncs, before.syncs + 4);
+    ASSERT_TRUE(files.syncWrittenFolders());  // nothing renamed since
+    EXPECT_EQ(files.getWriteCounts().syncs, before.syncs + 4);
+
+    // A folder that cannot be opened to be read cannot be synced, though files can be made in it. The
+    // child owns the folder so that it can give its permissions back.
+    const std::string folder = writablePath() + "save/";
+    std::filesystem::create_directory(folder);
+    ASSERT_TRUE(test::giveToUnprivileged(folder));
+    const std::string childFault = test::runUnprivileged([&folder] {
+        FileUtils& child = FileUtils::getInstance();
+        const std::string path = folder + "Item.csv";
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+        std::string error;
+        if (!child.writeStringToFile("new", path, &error, FileUtils::FolderSync::LATER))
+            return "the write failed: " + error;
+        if (child.syncWrittenFolders(&error) ||
+            error != "written, but the folder " + folder.substr(0, folder.size() - 1) +
+                         " could not be synced: Permission denied")
+            return "the failed sync says \"" + error + "\"";
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        const long syncs = child.getWriteCounts().syncs;
+        if (!child.writeStringToFile("new", path, &error))
+            return "the second write failed: " + error;
+        if (child.getWriteCounts().syncs != syncs + 1)
+            return std::string("the same bytes again did not sync the folder left unsynced");
+        if (!child.writeStringToFile("new", path) || child.getWriteCounts().syncs != syncs + 1)
+            return std::string("a synced folder was synced again");
+        return std::string{};
+    });
+    EXPECT_EQ(childFault, "");
+    EXPECT_EQ(files.getStringFromFile(folder + "Item.csv"), "new");
 }
 
 TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndExists)

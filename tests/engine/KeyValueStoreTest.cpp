@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -85,6 +87,77 @@ TEST_F(KeyValueStoreTest, AFolderInPlaceOfTheFileIsSetAside)
     store.setBoolForKey("line", true);
     EXPECT_TRUE(KeyValueStore(writablePath()).getBoolForKey("line"));
     EXPECT_TRUE(std::filesystem::is_directory(path + ".damaged-1"));
+}
+
+// A link in the place of the file is never read through: the link itself is set aside, its target
+// stays as it is, and the store starts with no keys.
+TEST_F(KeyValueStoreTest, ALinkInPlaceOfTheFileIsSetAsideAndNotFollowed)
+{
+    const std::string path = writablePath() + KeyValueStore::FILE_NAME;
+    const std::string outside = writablePath() + "outside/UserDefault.json";
+    const std::string contents = R"({ "bgm": 40, "initialSetting": true })";
+    std::filesystem::create_directories(writablePath() + "outside");
+    std::ofstream(outside) << contents;
+    for (const std::string& target : {outside, writablePath() + "outside/none.json"}) {
+        SCOPED_TRACE(target);
+        std::filesystem::remove(path + ".damaged-1");
+        std::filesystem::create_symlink(target, path);
+        Log::clear();
+
+        KeyValueStore store(writablePath());
+        EXPECT_FALSE(store.hasKey("bgm"));
+        EXPECT_EQ(Log::lines(), std::vector<std::string>{"KeyValueStore: " + path + " is damaged (a link stands in its "
+                                                         "place); kept it as " + path + ".damaged-1 and starting with "
+                                                         "no keys"});
+        EXPECT_TRUE(std::filesystem::is_symlink(path + ".damaged-1"));
+        EXPECT_EQ(std::filesystem::read_symlink(path + ".damaged-1"), target);
+        store.setIntegerForKey("se", 30);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+        EXPECT_EQ(KeyValueStore(writablePath()).getIntegerForKey("se"), 30);
+        std::filesystem::remove(path);
+    }
+    EXPECT_EQ(FileUtils::getInstance().getStringFromFile(outside), contents);
+}
+
+// One cause, one line: a store in a folder it cannot write reports the failure once, and again only
+// after a write has succeeded. As root the child drops to an unprivileged user and owns the folder, so
+// that it can give its permissions back.
+TEST_F(KeyValueStoreTest, AWriteThatKeepsFailingIsReportedOnceUntilAWriteSucceeds)
+{
+    const std::string folder = writablePath() + "save/";
+    std::filesystem::create_directory(folder);
+    ASSERT_TRUE(test::giveToUnprivileged(folder));
+    const std::string childFault = test::runUnprivileged([&folder] {
+        const std::string failure = "KeyValueStore: cannot write " + folder + KeyValueStore::FILE_NAME + ": Permission denied";
+        const auto failures = [&failure] {
+            return std::count(Log::lines().begin(), Log::lines().end(), failure);
+        };
+        const auto readOnly = [&folder](bool on) {
+            std::filesystem::permissions(folder, on ? std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec
+                                                    : std::filesystem::perms::owner_all);
+        };
+        KeyValueStore store(folder);
+        readOnly(true);
+        store.setIntegerForKey("bgm", 90);
+        store.setIntegerForKey("se", 80);
+        store.setValuesForKeys({{"time", 3}, {"touch", 4}});
+        if (failures() != 1)
+            return "a write that keeps failing is reported " + std::to_string(failures()) + " times";
+        readOnly(false);
+        store.setIntegerForKey("time", 5);
+        if (failures() != 1 || KeyValueStore(folder).getIntegerForKey("bgm") != 90)
+            return std::string("the write after the folder could be written again failed");
+        readOnly(true);
+        store.setIntegerForKey("time", 6);
+        store.setIntegerForKey("time", 7);
+        if (failures() != 2)
+            return "after a success, a new failure is reported " + std::to_string(failures() - 1) + " times";
+        if (store.getIntegerForKey("time") != 7)
+            return std::string("the store lost what it holds");
+        readOnly(false);
+        return std::string{};
+    });
+    EXPECT_EQ(childFault, "");
 }
 
 // As root the child drops to an unprivileged user, so that the permissions hold for it too.

@@ -42,6 +42,11 @@ std::string runInChild(const std::function<std::string()>& body)
 
 } // namespace
 
+bool giveToUnprivileged(const std::string& folder)
+{
+    return ::geteuid() != 0 || ::chown(folder.c_str(), NOBODY, NOBODY) == 0;
+}
+
 std::string runUnprivileged(const std::function<std::string()>& body)
 {
     int channel[2];

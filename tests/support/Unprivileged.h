@@ -11,5 +11,8 @@ namespace eng::test {
 // child reaches only what every user may read: a test gives it its files in the test's own folder (see
 // EngineTest), never under the source tree, which may lie in a folder only its owner can enter.
 std::string runUnprivileged(const std::function<std::string()>& body);
+// Makes folder the user's that runUnprivileged runs its body as, so that the body can change the
+// folder's permissions; false when it cannot.
+[[nodiscard]] bool giveToUnprivileged(const std::string& folder);
 
 } // namespace eng::test

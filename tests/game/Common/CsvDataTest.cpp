@@ -130,6 +130,53 @@ TEST_F(CsvDataTest, EqualHeaderKeysMapToTheFirstCell)
     EXPECT_EQ(table->getByID("1").at("x"), "first");
 }
 
+// A cell read reads what the row map of getByID holds under the key, whatever the header and the row.
+TEST_F(CsvDataTest, ACellReadsAsTheRowMapOfItsId)
+{
+    writeSaved("cells.csv", "id,x,x,y\n1,first,second,why\n2,short\n3\n1,later,row,too");
+    Table table("cells.csv");
+    for (const std::string id : {"1", "2", "3"}) {
+        const std::map<std::string, std::string> row = table->getByID(id);
+        for (const std::string key : {"id", "x", "y", "z", ""}) {
+            const auto cell = row.find(key);
+            EXPECT_EQ(table->getValue(id, key), cell == row.end() ? "" : cell->second) << id << " " << key;
+        }
+    }
+    EXPECT_EQ(table->getValue("1", "x"), "first");
+    eng::Log::clear();
+    EXPECT_EQ(table->getValue("4", "x"), "");
+    EXPECT_TRUE(table->getByID("4").empty());
+    EXPECT_EQ(eng::Log::lines(), (std::vector<std::string>(2, "該当のIDが存在しません\ngetByID:4file :cells.csv")));
+}
+
+// What is built from a table can tell when to build it again: every change gives a new revision, and a
+// table read anew never has the revision of one before it.
+TEST_F(CsvDataTest, EveryChangeGivesANewRevision)
+{
+    writeSaved("state.csv", "id,x\n1,a\n2,b");
+    Table table("state.csv");
+    std::vector<unsigned long> seen{table->getRevision()};
+    const std::vector<std::function<void()>> changes{
+        [&] { table->setValue("1", "x", "c"); },
+        [&] { table->setValue("2", std::vector<std::string>{"2", "d"}); },
+        [&] { table->setValue("2", std::vector<std::string>{"5", "d"}); },
+        [&] { table->setCsvData({"id,x", "7,e"}); },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), table->getRevision()), 0) << "change " << i;
+        seen.push_back(table->getRevision());
+    }
+    const unsigned long unchanged = table->getRevision();
+    table->getByID("1");
+    table->setValue("9", "x", "nothing");  // no such row: nothing changes
+    table->save();
+    EXPECT_EQ(table->getRevision(), unchanged);
+
+    Table again("state.csv");
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), again->getRevision()), 0);
+}
+
 TEST_F(CsvDataTest, SetValueOnAnUnknownIdAssertsAndChangesNothing)
 {
     const std::string text = "id,isGet,isUse\n1001,0,0";
@@ -335,6 +382,35 @@ TEST_F(CsvDataTest, AFolderInPlaceOfTheSavedCopyIsSetAside)
                                    writablePath() + "Condition.csv.damaged-1"));
     EXPECT_EQ(savedText("Condition.csv.damaged-1/inside/note"), "kept");
     EXPECT_EQ(savedText("Condition.csv"), packagedText("Condition.csv"));
+}
+
+// A link in the place of a saved copy is never read through, however good what it points to: the link
+// itself is set aside, what it points to stays as it is, and the packaged table is read.
+TEST_F(CsvDataTest, ALinkInPlaceOfTheSavedCopyIsSetAsideAndNotFollowed)
+{
+    const std::string outside = writablePath() + "outside/Item.csv";
+    const std::string cleared = Vantor::Common::replaceString(packagedText("Item.csv"), ",0,", ",1,");
+    std::filesystem::create_directories(writablePath() + "outside");
+    writeSaved("outside/Item.csv", cleared);
+    const std::string path = writablePath() + "Item.csv";
+    for (const std::string& target : {outside, writablePath() + "outside/none.csv"}) {
+        SCOPED_TRACE(target);
+        std::filesystem::remove(path + ".damaged-1");
+        std::filesystem::create_symlink(target, path);
+        eng::Log::clear();
+
+        Table table("Item.csv");
+        EXPECT_EQ(table->getByID("1001").at("isGet"), "0");
+        EXPECT_TRUE(eng::Log::contains("CsvData::readData: Item.csv: a link stands in its place; kept it as " + path +
+                                       ".damaged-1 and reading the packaged table"));
+        EXPECT_TRUE(eng::Log::contains("Item.csv:デフォルトデータ"));
+        EXPECT_EQ(std::filesystem::read_symlink(path + ".damaged-1"), target);
+        table->save();
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+        EXPECT_EQ(savedText("Item.csv"), packagedText("Item.csv"));
+        std::filesystem::remove(path);
+    }
+    EXPECT_EQ(savedText("outside/Item.csv"), cleared);
 }
 
 // As root the child drops to an unprivileged user, so that the permissions hold for it too. The child

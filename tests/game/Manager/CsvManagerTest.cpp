@@ -1,5 +1,13 @@
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,7 +18,9 @@
 #include "Models/Condition.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/game/support/GameTest.h"
+#include "tests/support/Unprivileged.h"
 
 namespace {
 
@@ -100,6 +110,187 @@ TEST_F(CsvManagerTest, ADamagedSavedTableNeverReadsAsAClearedGame)
         EXPECT_FALSE(progress->getCondition(ProgressManager::ConditionType::CASTLE_MOVIE_SHOWN)->isComplate());
         EXPECT_EQ(savedText("Condition.csv.damaged-1"), damaged);
     }
+}
+
+// The game's three state tables, loaded, with their first row's flag set to value in memory.
+void setFirstFlags(const std::string& value)
+{
+    CsvManager* csv = CsvManager::getInstance();
+    csv->getCsvData("Hint.csv")->setValue("3001", "isOpen", value);
+    csv->getCsvData("Item.csv")->setValue("1001", "isGet", value);
+    csv->getCsvData("Condition.csv")->setValue("2001", "isComplate", value);
+}
+
+const std::vector<std::string> STATE_TABLES{"Hint_English.csv", "Item.csv", "Condition.csv"};
+
+// A save writes the tables whose bytes changed, and only those, and syncs the folder once after them.
+TEST_F(CsvManagerTest, ASaveWritesOnlyTheTablesThatChangedAndSyncsTheFolderOnce)
+{
+    const eng::FileUtils::WriteCounts& counts = eng::FileUtils::getInstance().getWriteCounts();
+    const auto inode = [this](const std::string& name) {
+        struct stat status {};
+        return ::stat((writablePath() + name).c_str(), &status) == 0 ? status.st_ino : 0;
+    };
+    struct Case {
+        std::string label;
+        std::function<void()> change;
+        std::vector<std::string> written;
+    };
+    const std::vector<Case> cases{
+        {"a first save", [] { setFirstFlags("0"); }, STATE_TABLES},
+        {"nothing changed", [] {}, {}},
+        {"a cell set to what it holds", [] { setFirstFlags("0"); }, {}},
+        {"one table", [] { CsvManager::getInstance()->getCsvData("Item.csv")->setValue("1001", "isGet", "1"); },
+         {"Item.csv"}},
+        {"two tables", [] {
+             CsvManager::getInstance()->getCsvData("Item.csv")->setValue("1001", "isUse", "1");
+             CsvManager::getInstance()->getCsvData("Condition.csv")->setValue("2001", "isComplate", "1");
+         },
+         {"Item.csv", "Condition.csv"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::map<std::string, ino_t> before;
+        for (const std::string& name : STATE_TABLES)
+            before[name] = inode(name);
+        const eng::FileUtils::WriteCounts previous = counts;
+        c.change();
+        CsvManager::getInstance()->saveAll();
+        const auto files = static_cast<long>(c.written.size());
+        EXPECT_EQ(counts.filesWritten - previous.filesWritten, files);
+        EXPECT_EQ(counts.syncs - previous.syncs, files == 0 ? 0 : files + 1);  // each file, then the folder
+        for (const std::string& name : STATE_TABLES) {
+            const bool written = std::count(c.written.begin(), c.written.end(), name) != 0;
+            EXPECT_EQ(inode(name) != before[name], written) << name;
+        }
+    }
+    EXPECT_EQ(savedCell("Item.csv", "1001", "isUse"), "1");
+    EXPECT_EQ(savedCell("Condition.csv", "2001", "isComplate"), "1");
+}
+
+// One cause, one report: in a save folder the game cannot write, each table's failure is logged once,
+// and again only after a save of it has succeeded; the game goes on from what it holds. The child
+// reads the packaged tables from a copy it can reach, and owns the save folder so that it can give
+// its permissions back.
+TEST_F(CsvManagerTest, ASaveFolderThatCannotBeWrittenIsReportedOncePerTableUntilASaveSucceeds)
+{
+    const std::string resources = writablePath() + "resources/";
+    std::filesystem::create_directories(resources + "res");
+    std::filesystem::copy(std::string(KELVANOR_RESOURCE_ROOT) + "res/CsvData", resources + "res/CsvData");
+    eng::FileUtils::getInstance().setResourceRoot(resources);
+    const std::string folder = writablePath() + "save/";
+    std::filesystem::create_directory(folder);
+    ASSERT_TRUE(eng::test::giveToUnprivileged(folder));
+    eng::FileUtils::getInstance().setWritablePath(folder);
+
+    const std::string childFault = eng::test::runUnprivileged([&folder] {
+        const auto failures = [] {
+            return std::count_if(eng::Log::lines().begin(), eng::Log::lines().end(), [](const std::string& line) {
+                return line.rfind("CsvData::save: cannot write ", 0) == 0 || line.rfind("CsvManager::saveAll", 0) == 0;
+            });
+        };
+        const auto readOnly = [&folder](bool on) {
+            std::filesystem::permissions(folder, on ? std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec
+                                                    : std::filesystem::perms::owner_all);
+        };
+        CsvManager* csv = CsvManager::getInstance();
+        readOnly(true);
+        for (const char* value : {"1", "0", "1"}) {
+            setFirstFlags(value);
+            csv->saveAll();
+        }
+        if (failures() != 3)
+            return "three saves of three tables logged " + std::to_string(failures()) + " failures";
+        if (!eng::Log::contains("CsvData::save: cannot write " + folder + "Item.csv: Permission denied"))
+            return std::string("the failure does not say which file and why");
+        if (csv->getCsvData("Item.csv")->getValue("1001", "isGet") != "1")
+            return std::string("the game lost what it holds");
+        readOnly(false);
+        csv->saveAll();
+        if (failures() != 3 || eng::FileUtils::getInstance().getStringFromFile(folder + "Item.csv").empty())
+            return std::string("the save into the folder made writable again failed");
+        readOnly(true);
+        setFirstFlags("0");
+        csv->saveAll();
+        csv->saveAll();
+        if (failures() != 6)
+            return "after a success, two saves logged " + std::to_string(failures() - 3) + " failures";
+        readOnly(false);
+        return std::string{};
+    });
+    EXPECT_EQ(childFault, "");
+    EXPECT_EQ(savedCell("Item.csv", "1001", "isGet"), "1");
+}
+
+// The save of the state tables with their first flags set, in a child process, which returns how the
+// child ended. A cell too large for the child's file size limit stops the child, by the kernel's
+// signal, as it writes the table that holds it.
+constexpr rlim_t CHILD_FILE_LIMIT = 64 * 1024;
+
+int saveInChild(const std::string& stoppingTable = {}, const std::string& stoppingKey = {})
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        setFirstFlags("1");
+        if (!stoppingTable.empty()) {
+            CsvData* table = CsvManager::getInstance()->getCsvData(stoppingTable);
+            table->setValue(table->getValues("id").front(), stoppingKey, std::string(2 * CHILD_FILE_LIMIT, 'x'));
+        }
+        const rlimit noCore{0, 0};
+        const rlimit fileLimit{CHILD_FILE_LIMIT, CHILD_FILE_LIMIT};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::setrlimit(RLIMIT_FSIZE, &fileLimit);
+        CsvManager::getInstance()->saveAll();
+        ::_exit(0);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+// A kill in the middle of one save leaves every table whole: each file holds the bytes it held before
+// or the bytes the save meant, and reads back as the game's table. Each table in turn is the one the
+// kill stops at, so that other tables of the same save are written before it or not yet.
+TEST_F(CsvManagerTest, AKillInTheMiddleOfASaveLeavesEveryTableWhole)
+{
+    std::map<std::string, std::string> before;
+    for (const std::string& name : STATE_TABLES) {
+        before[name] = eng::FileUtils::getInstance().getStringFromFile(name);
+        writeSaved(name, before[name]);
+    }
+    const int completed = saveInChild();
+    ASSERT_TRUE(WIFEXITED(completed) && WEXITSTATUS(completed) == 0);
+    std::map<std::string, std::string> after;
+    for (const std::string& name : STATE_TABLES) {
+        after[name] = savedText(name);
+        ASSERT_NE(after[name], before[name]) << name;
+    }
+
+    const std::vector<std::pair<std::string, std::string>> stops{
+        {"Hint_English.csv", "text"}, {"Item.csv", "name"}, {"Condition.csv", "memo"}};
+    bool writtenBeforeTheKill = false;
+    for (const auto& [stoppingTable, key] : stops) {
+        SCOPED_TRACE(stoppingTable);
+        for (const std::string& name : STATE_TABLES)
+            writeSaved(name, before[name]);
+        const int status = saveInChild(stoppingTable, key);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "status " << status;
+
+        eng::Log::clear();
+        for (const std::string& name : STATE_TABLES) {
+            const std::string text = savedText(name);
+            EXPECT_TRUE(text == before[name] || (text == after[name] && name != stoppingTable)) << name;
+            writtenBeforeTheKill = writtenBeforeTheKill || text == after[name];
+            CsvData* table = CsvData::create(name);
+            EXPECT_EQ(table->getCount(), std::count(before[name].begin(), before[name].end(), '\n')) << name;
+            table->release();
+            EXPECT_TRUE(eng::Log::contains(name + ":保存済みデータ(Dataにあるやつ変えても変わんないよ!!)")) << name;
+        }
+        EXPECT_FALSE(eng::Log::contains("CsvData::readData")) << "a table read back as damaged";
+        eng::FileUtils::getInstance().removeStaleTemporaryFiles();
+        EXPECT_TRUE(eng::Log::contains("FileUtils: removed " + writablePath() + stoppingTable + ".tmp"));
+    }
+    EXPECT_TRUE(writtenBeforeTheKill) << "no kill came after a table of the same save was written";
 }
 
 TEST_F(CsvManagerTest, PackagedTablesHoldAFreshGameInIdOrder)

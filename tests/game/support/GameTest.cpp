@@ -5,19 +5,9 @@
 
 #include "Common/CsvData.h"
 #include "Constants/Constants.h"
-#include "Manager/CsvManager.h"
-#include "Manager/DataManager.h"
-#include "Manager/GameManager.h"
-#include "Manager/ItemManager.h"
-#include "Manager/MemoManager.h"
-#include "Manager/ProgressManager.h"
-#include "Manager/SceneManager.h"
-#include "Manager/SoundManager.h"
-#include "Manager/TextureManager.h"
-#include "Manager/TimeManager.h"
+#include "host/GameRestart.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/KeyValueStore.h"
 #include "tests/game/support/InputLists.h"
 
 namespace game::test {
@@ -59,20 +49,7 @@ void GameTest::usePackagedTables()
 
 void GameTest::restart()
 {
-    // The screen managers point at nodes of the director's scenes, which a restart ends.
-    SceneManager::destroyInstance();
-    GameManager::destroyInstance();
-    GameManager::isTouch = false;
-    MemoManager::destroyInstance();
-    SoundManager::destroyInstance();
-    TextureManager::destroyInstance();
-    // The records of these two point into the cache's tables, so they go first.
-    ItemManager::destroyInstance();
-    ProgressManager::destroyInstance();
-    CsvManager::destroyInstance();
-    DataManager::destroyInstance();
-    TimeManager::destroyInstance();
-    eng::KeyValueStore::destroyInstance();
+    host::GameRestart::restart();
     for (const InputList& list : inputLists())
         list.restore();
 }
