@@ -239,7 +239,7 @@ Command Command::parse(const std::string& line)
     if (word == "quit")
         return bare(std::move(command), Kind::QUIT, args, word);
     const std::string meant = likelyMeant(word);
-    return invalid(std::move(command), "unknown command \"" + TextFormat::cut(word) + "\"" +
+    return invalid(std::move(command), "unknown command " + TextFormat::quoted(word, TextFormat::CUT_BYTES) +
                                            (meant.empty() ? "" : " (did you mean " + meant + "?)") +
                                            "; the commands are " + commandWords());
 }

@@ -144,7 +144,7 @@ CommandRunner::Result CommandRunner::tapWidget(const std::string& path)
         return failure(refusal);
     const ScreenScan scan = ScreenScan::ofRunningScene();
     const std::vector<ScreenScan::Widget> found = ScreenScan::findWidgets(scan.getWidgets(), path);
-    const std::string named = TextFormat::quoted(TextFormat::cut(path));
+    const std::string named = TextFormat::quoted(path, TextFormat::CUT_BYTES);
     if (found.size() == 1)
         return tapPoint(found.front().centre);
     if (found.size() > 1)

@@ -23,20 +23,15 @@ std::string TextFormat::point(const eng::Vec2& point)
     return "(" + number(point.x) + ", " + number(point.y) + ")";
 }
 
-std::string TextFormat::quoted(const std::string& text)
+std::string TextFormat::quoted(const std::string& text, size_t maxBytes)
 {
-    return eng::quote(text, std::string::npos);
+    return eng::quote(text, maxBytes);
 }
 
 std::string TextFormat::cut(const std::string& text)
 {
-    if (text.size() <= CUT_BYTES)
-        return text;
-    // A byte of the form 10xxxxxx continues a character begun before it.
-    size_t end = CUT_BYTES;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return text.substr(0, end) + "...";
+    const size_t kept = eng::cutLength(text, CUT_BYTES);
+    return eng::escape(std::string_view(text).substr(0, kept)) + (kept < text.size() ? "..." : "");
 }
 
 std::string TextFormat::joined(const std::vector<std::string>& items)

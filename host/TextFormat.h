@@ -19,10 +19,11 @@ public:
     // "(320, 568)".
     static std::string point(const eng::Vec2& point);
     // In double quotes, escaped as the log quotes outside text so that it stays on one line and nothing in
-    // it acts on a terminal; never cut.
-    static std::string quoted(const std::string& text);
-    // The text, or its first CUT_BYTES bytes and "..." when it is longer, never half a UTF-8 character:
-    // so that an echo of a long line stays short.
+    // it acts on a terminal; a text longer than maxBytes is cut, with its length: "abc..." (1000 bytes).
+    static std::string quoted(const std::string& text, size_t maxBytes = std::string::npos);
+    // The text escaped as quoted escapes it, but without quotes, and cut to its first CUT_BYTES bytes and
+    // "..." when it is longer, never inside a UTF-8 character: so that the echo of a script's line stays
+    // short and nothing in it acts on a terminal.
     static std::string cut(const std::string& text);
     // "a", "a and b", "a, b and c".
     static std::string joined(const std::vector<std::string>& items);

@@ -138,11 +138,19 @@ std::string quote(std::string_view text, size_t maxBytes)
 {
     if (text.size() <= maxBytes)
         return '"' + escapeText(text, true) + '"';
+    return '"' + escapeText(text.substr(0, cutLength(text, maxBytes)), true) + "...\" (" +
+           std::to_string(text.size()) + " bytes)";
+}
+
+size_t cutLength(std::string_view text, size_t maxBytes)
+{
+    if (text.size() <= maxBytes)
+        return text.size();
     size_t cut = maxBytes;
     // Back to the start of the character that the cut would split; a character has at most 4 bytes.
     for (int back = 0; back < 3 && cut > 0 && (byteAt(text, cut) & 0xC0) == 0x80; ++back)
         --cut;
-    return '"' + escapeText(text.substr(0, cut), true) + "...\" (" + std::to_string(text.size()) + " bytes)";
+    return cut;
 }
 
 void Log::write(const std::string& line, Level level)

@@ -42,6 +42,8 @@ std::string escape(std::string_view text);
 // than maxBytes keeps its first maxBytes (never half a character) and gives its length:
 // "abc..." (1048576 bytes). std::string::npos never cuts.
 std::string quote(std::string_view text, size_t maxBytes = QUOTED_BYTES);
+// How many of text's first bytes, at most maxBytes, a cut keeps so as not to split a UTF-8 character.
+size_t cutLength(std::string_view text, size_t maxBytes);
 
 // Android log priorities used by the start hook.
 enum class AndroidLogPriority { Verbose = 2, Debug = 3, Info = 4, Warn = 5, Error = 6 };

@@ -65,6 +65,14 @@ std::string stringOr(const Json& description, const char* key, const std::string
     return value != description.end() && value->is_string() ? value->get<std::string>() : fallback;
 }
 
+// A node's name as a fault's path gives it: a long one by its start, so that the path, quoted whole,
+// keeps every level down to the failing node and stays short.
+std::string pathName(const std::string& name)
+{
+    const size_t kept = cutLength(name, QUOTED_BYTES);
+    return kept < name.size() ? name.substr(0, kept) + "..." : name;
+}
+
 // A kind that names none, for the log: the string it gives, or the JSON of a value of another type.
 std::string kindText(const Json& kind)
 {
@@ -121,7 +129,7 @@ public:
     {
         if (!description.is_object())
             return fail(parentPath, "a node must be a JSON object");
-        const std::string name = stringOr(description, "name", "");
+        const std::string name = pathName(stringOr(description, "name", ""));
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         const std::string kindName = stringOr(description, "kind", description.contains("kind") ? "" : "node");
         auto kind = kinds().find(kindName);
@@ -367,7 +375,7 @@ Node* LayoutLoader::createNodeFromText(const std::string& text, const std::strin
     Node* root = builder.build(document, "");
     if (root == nullptr) {
         const Fault& fault = *builder.fault;
-        log("LayoutLoader: %s: node %s: %s", fileName.c_str(), quote(fault.path).c_str(), fault.message.c_str());
+        log("LayoutLoader: %s: node %s: %s", fileName.c_str(), quote(fault.path, std::string::npos).c_str(), fault.message.c_str());
         return nullptr;
     }
     return root;

@@ -184,7 +184,9 @@ TEST_F(LayoutLoaderTest, WhatAFaultQuotesOfTheLayoutIsEscapedAndCut)
          R"(node "\x1b]0;owned\x07": unknown kind "\x1b[2J")"},
         {R"({ "name": "r", "\u009b31m": 1 })", R"(node "r": property "\u009b31m" does not apply to kind "node")"},
         {R"({ "name": ")" + longName + R"(", "scale": "big" })",
-         R"(node ")" + std::string(QUOTED_BYTES, 'n') + R"(..." (5000 bytes): 'scale' must be a number)"},
+         R"(node ")" + std::string(QUOTED_BYTES, 'n') + R"(...": 'scale' must be a number)"},
+        {R"({ "name": ")" + longName + R"(", "children": [ { "name": "leaf", "scale": "big" } ] })",
+         R"(node ")" + std::string(QUOTED_BYTES, 'n') + R"(.../leaf": 'scale' must be a number)"},
         {R"({ "name": "水族館\n", "kind": "魚" })", R"(node "水族館\n": unknown kind "魚")"},
     };
     for (const auto& c : cases) {

@@ -105,12 +105,20 @@ TEST(Command, RejectsWhatIsNotACommandWithTheReason)
     }
 }
 
-// A line of garbage is named by its start, not in full.
-TEST(Command, AnUnknownWordIsQuotedCut)
+// A line of garbage is named by its start, not in full, and nothing of it reaches a terminal raw.
+TEST(Command, AnUnknownWordIsQuotedCutAndEscaped)
 {
-    const Command command = Command::parse(std::string(1000, 'q') + " 1");
-    EXPECT_EQ(command.error.rfind("unknown command \"" + std::string(TextFormat::CUT_BYTES, 'q') + "...\"; ", 0), 0u)
-        << command.error;
+    const struct {
+        std::string line;
+        std::string named;
+    } cases[] = {
+        {std::string(1000, 'q') + " 1", "\"" + std::string(TextFormat::CUT_BYTES, 'q') + "...\" (1000 bytes)"},
+        {"\x1b]0;owned\x07\x1b[2J", "\"\\x1b]0;owned\\x07\\x1b[2J\""},
+    };
+    for (const auto& test : cases) {
+        const Command command = Command::parse(test.line);
+        EXPECT_EQ(command.error.rfind("unknown command " + test.named + "; ", 0), 0u) << command.error;
+    }
 }
 
 TEST(Command, HelpGivesEveryCommandOneLine)

@@ -118,8 +118,8 @@ TEST_F(HostSessionTest, AScriptStopsAtALineLongerThanTheLimitAndEchoesItCut)
 }
 
 // A command that a script may hold, but long, is cut in the echo on both streams, never inside a
-// character.
-TEST_F(HostSessionTest, ALongCommandIsEchoedCut)
+// character; what could act on a terminal is echoed escaped.
+TEST_F(HostSessionTest, ALongCommandIsEchoedCutAndEscaped)
 {
     struct Case {
         std::string line;
@@ -135,6 +135,8 @@ TEST_F(HostSessionTest, ALongCommandIsEchoedCut)
         {"tap " + std::string(1000, 'y'), "tap " + std::string(TextFormat::CUT_BYTES - 4, 'y') + "..."},
         {"type x" + japanese, "type x" + japaneseCut + "..."},
         {std::string(1000, 'z'), std::string(TextFormat::CUT_BYTES, 'z') + "..."},
+        {"tap \x1b]0;owned\x07\x1b[2J", "tap \\x1b]0;owned\\x07\\x1b[2J"},
+        {std::string("tap \0\0", 6), "tap \\x00\\x00"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.echo);

@@ -1,5 +1,6 @@
 #include "tests/support/EngineTest.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/Log.h"
@@ -33,16 +34,12 @@ void EngineTest::SetUp()
     const std::filesystem::path folder = suiteFolder / (std::string(info->test_suite_name()) + "." + info->name() +
                                                         "." + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
+    // Files and folders made as under the usual umask, whatever the one the suite runs under, so that a
+    // test's unprivileged child can read what the test gives it in the test's own folder.
+    ::umask(022);
     writablePath_ = folder.string() + "/";
     FileUtils& files = FileUtils::getInstance();
     files.setWritablePath(writablePath_);
-    // Every user may pass through it, whatever the umask, so that a test's unprivileged child reaches the
-    // test's own folder.
-    std::error_code error;
-    std::filesystem::permissions(suiteFolder,
-                                 std::filesystem::perms::owner_all | std::filesystem::perms::group_exec |
-                                     std::filesystem::perms::others_exec,
-                                 error);
     files.setResourceRoot(KELVANOR_RESOURCE_ROOT);
     files.setSearchPaths({});
     KeyValueStore::destroyInstance();

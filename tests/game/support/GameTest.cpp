@@ -8,7 +8,6 @@
 #include "host/GameRestart.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/game/support/InputLists.h"
 
 namespace game::test {
 namespace {
@@ -50,8 +49,6 @@ void GameTest::usePackagedTables()
 void GameTest::restart()
 {
     host::GameRestart::restart();
-    for (const InputList& list : inputLists())
-        list.restore();
 }
 
 std::string GameTest::savedText(const std::string& name) const
