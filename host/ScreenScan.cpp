@@ -123,7 +123,7 @@ ScreenScan::ScreenScan(eng::Scene* scene)
         screen_ = scene->getChildren().front();
         screenClassName_ = className(*screen_);
     }
-    scan(*scene, "", false);
+    scan(*scene, "");
     sortByReach();
     texts_ = uncovered(textCandidates_);
     pictures_ = uncovered(pictureCandidates_);
@@ -175,7 +175,7 @@ bool ScreenScan::isTouchBlock(const eng::Node& node)
 
 // Parents before children; a hidden node hides everything below it. An unnamed node shows under a
 // last name that no tap by name can match, and leaves its children's paths as they are.
-void ScreenScan::scan(eng::Node& node, const std::string& parentPath, bool inGameLayer)
+void ScreenScan::scan(eng::Node& node, const std::string& parentPath)
 {
     if (!node.isVisible())
         return;
@@ -185,12 +185,10 @@ void ScreenScan::scan(eng::Node& node, const std::string& parentPath, bool inGam
     addLayer(node, shownPath);
     addWidget(node, shownPath);
     addText(node, shownPath);
-    if (inGameLayer)
-        addPicture(node, shownPath);
+    addPicture(node, shownPath);
     const std::string& childrenPath = node.getName().empty() ? parentPath : shownPath;
-    const bool childrenInGameLayer = inGameLayer || isGameLayer(node);
     for (eng::Node* child : node.getChildren())
-        scan(*child, childrenPath, childrenInGameLayer);
+        scan(*child, childrenPath);
 }
 
 // A widget shrunk to nothing (scale 0) shows nothing and takes no tap even at its own centre, so it is

@@ -22,11 +22,11 @@ class EditBox;
 namespace host {
 
 // What a scene shows a player, gathered once from its visible nodes in drawing order: the screen
-// layer, the game's own layers over it, the widgets that take a tap, the texts and the pictures of the
-// game's layers. A layer on top covers a text or a picture when a tap at its centre, passing over touch
-// blocks and hidden nodes, is taken first by that layer: what a covered layer holds is left out. A
-// node's path is the names of its named ancestors and its own joined by '/'. Made, read and dropped
-// within one command: it keeps no references.
+// layer, the game's own layers over it, the widgets that take a tap, the texts and the pictures. A layer
+// on top covers a text or a picture when a tap at its centre, passing over touch blocks and hidden
+// nodes, is taken first by that layer: what a covered layer holds is left out. A node's path is the
+// names of its named ancestors and its own joined by '/'. Made, read and dropped within one command: it
+// keeps no references.
 class ScreenScan {
 public:
     // A visible, touch-enabled, enabled widget whose centre lies on the canvas and inside it.
@@ -46,9 +46,9 @@ public:
         std::string text;
         uint8_t opacity = 255;
     };
-    // A picture inside one of the game's layers, shown through every ancestor (displayed opacity above
-    // 0, no scale of 0), whose centre lies on the canvas and that no layer on top covers. An image or
-    // sprite with its file, or a tinted widget without one that shows its state by its colour alone.
+    // A picture shown through every ancestor (displayed opacity above 0, no scale of 0), whose centre
+    // lies on the canvas and that no layer on top covers. An image or sprite with its file, or a tinted
+    // widget without one that shows its state by its colour alone.
     struct Picture {
         std::string path;
         std::string kind;  // "image", "sprite" or, for a tinted widget without a file, the widget's kind
@@ -94,8 +94,7 @@ public:
     static bool isTouchBlock(const eng::Node& node);
 
 private:
-    // inGameLayer: whether an ancestor of node is one of the game's layers.
-    void scan(eng::Node& node, const std::string& parentPath, bool inGameLayer);
+    void scan(eng::Node& node, const std::string& parentPath);
     void addWidget(const eng::Node& node, const std::string& path);
     // Sorts the candidates into those a tap at their centre reaches and the covered ones.
     void sortByReach();

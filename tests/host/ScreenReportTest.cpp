@@ -120,8 +120,9 @@ TEST_F(ScreenReportTest, ShowsTheLayersTheWidgetsThatTakeATapAndTheTexts)
 }
 
 // A bar shows its value by the one picture it keeps visible, a colour cell by its tint; the screen
-// layer's own pictures, the buttons that show nothing and a text's colour are not pictures to list.
-TEST_F(ScreenReportTest, ListsThePicturesOfTheGamesLayersWithTheirTintsAndOpacities)
+// layer's own pictures count as the views' do, while the buttons that show nothing and a text's colour
+// are not pictures to list.
+TEST_F(ScreenReportTest, ListsThePicturesWithTheirTintsAndOpacities)
 {
     addImage(screen(), "game_back.png", {320, 568});
     DialogLayer* panel = addLayer("DoorInput", Touches::NONE);
@@ -143,6 +144,7 @@ TEST_F(ScreenReportTest, ListsThePicturesOfTheGamesLayersWithTheirTintsAndOpacit
     front->addChild(label);
 
     EXPECT_EQ(pictures(), "pictures:\n"
+                          "  game_back  image \"game_back.png\"\n"
                           "  DoorInput/front/door_input  image \"door_input.png\"\n"
                           "  DoorInput/front/1/bar_2  image \"bar_2.png\"\n"
                           "  DoorInput/front/cell  panel, tint (87, 129, 163)\n"

@@ -452,6 +452,7 @@ TEST_F(ClearSceneTest, HostShowsTheClosingPictureAndEachRevealedCounter)
     runUntil(12.9);
     const auto report = [] { return host::ScreenReport::render(host::ScreenScan::ofRunningScene()); };
     EXPECT_NE(report().find("ClearScene/sentence  image at (320, 270)\n"), std::string::npos) << report();
+    EXPECT_NE(report().find("ClearScene/sentence  image \"clear_sentence.png\"\n"), std::string::npos) << report();
     tapNode(widget("sentence"));
     runUntil(12.9 + 5.5);
     tapCentre();
