@@ -230,9 +230,12 @@ void ScreenScan::sortByReach()
     candidates_.clear();
 }
 
+// A text at opacity 0 shows nothing, as a picture does not.
 void ScreenScan::addText(eng::Node& node, const std::string& path)
 {
     const uint8_t opacity = node.getDisplayedOpacity();
+    if (opacity == 0)
+        return;
     if (const auto* text = dynamic_cast<const eng::ui::Text*>(&node); text != nullptr && !text->getString().empty())
         textCandidates_.push_back({&node, {path, "text", text->getString(), opacity}});
     if (const auto* button = dynamic_cast<const eng::ui::Button*>(&node);

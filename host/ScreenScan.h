@@ -39,7 +39,8 @@ public:
         // else why it does not: "the fade holds every touch back", "<what> takes a tap there first".
         std::string heldBy;
     };
-    // A visible text, button title or edit box that is not empty and that no layer on top covers.
+    // A visible text, button title or edit box that is not empty, shows above opacity 0 and that no layer
+    // on top covers.
     struct Text {
         std::string path;
         std::string kind;  // "text", "button", "edit box" or "edit box, editing"
