@@ -1,4 +1,5 @@
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,25 @@ TEST_F(ScreenReportTest, LeavesOutAPictureThatShowsNothing)
 
         EXPECT_EQ(pictures(), "pictures:\n  view/shown  image \"shown.png\"\n");
     }
+}
+
+// A text at opacity 0, its own or its panel's, shows nothing either; one half shown is listed so.
+TEST_F(ScreenReportTest, LeavesOutATextAtOpacityZero)
+{
+    DialogLayer* view = addLayer("view", Touches::NONE);
+    eng::Node* panel = addPanel(view, "panel", {200, 200}, {200, 200});
+    for (const auto& [parent, name, opacity] : {std::tuple<eng::Node*, const char*, uint8_t>{view, "hidden", 0},
+                                                {view, "half", 128},
+                                                {panel, "inPanel", 255}}) {
+        eng::ui::Text* text = eng::ui::Text::create(name, "", 28);
+        text->setName(name);
+        text->setOpacity(opacity);
+        text->setPosition(100, 100);
+        parent->addChild(text);
+    }
+    panel->setOpacity(0);
+
+    EXPECT_EQ(section("texts"), "texts:\n  view/half  text \"half\", opacity 128\n");
 }
 
 // A parent that does not pass its opacity on leaves its children as they are.
