@@ -39,8 +39,9 @@ HostEnvironment::HostEnvironment()
 {
 }
 
-HostEnvironment::HostEnvironment(Lookup lookup)
+HostEnvironment::HostEnvironment(Lookup lookup, std::filesystem::path program)
     : lookup_(std::move(lookup))
+    , program_(std::move(program))
 {
 }
 
@@ -64,14 +65,16 @@ std::string HostEnvironment::languageCode() const
     return "en";
 }
 
-std::string HostEnvironment::packagedResourceFolder()
+std::string HostEnvironment::packagedResourceFolder() const
 {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error && isFolder(program.parent_path() / "Resources"))
-        return (program.parent_path() / "Resources").string();
-    if (isFolder(KELVANOR_SOURCE_RESOURCES))
-        return KELVANOR_SOURCE_RESOURCES;
+    if (program_.empty())
+        return "";
+    const std::filesystem::path folder = program_.parent_path();
+    for (const std::filesystem::path& candidate :
+         {folder / "Resources", (folder / KELVANOR_INSTALLED_RESOURCES).lexically_normal()}) {
+        if (isFolder(candidate))
+            return candidate.string();
+    }
     return "";
 }
 
@@ -93,6 +96,13 @@ eng::LanguageType HostEnvironment::languageType(const std::string& code)
     if (language == "es")
         return eng::LanguageType::SPANISH;
     return eng::LanguageType::OTHER;
+}
+
+std::filesystem::path HostEnvironment::runningProgram()
+{
+    std::error_code error;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program;
 }
 
 std::string HostEnvironment::variable(const char* name) const

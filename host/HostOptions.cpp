@@ -47,7 +47,7 @@ std::string footer()
 std::optional<int> HostOptions::parse(int argc, const char* const* argv, const HostEnvironment& environment,
                                       HostOptions& options, std::ostream& out, std::ostream& err)
 {
-    options.resourceFolder = HostEnvironment::packagedResourceFolder();
+    options.resourceFolder = environment.packagedResourceFolder();
     options.saveFolder = environment.saveFolder();
     options.language = environment.languageCode();
 

@@ -1,7 +1,10 @@
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -11,12 +14,47 @@
 namespace host {
 namespace {
 
-HostEnvironment environment(const std::map<std::string, std::string>& variables)
+// A program's path in a new folder of its own that holds the folders given, each a path from that
+// folder; the folder goes with it.
+class ProgramLayout {
+public:
+    ProgramLayout(const std::string& program, const std::vector<std::string>& folders)
+        : root_(std::filesystem::path(::testing::TempDir()) /
+                ("kelvanor-host-environment-" + std::to_string(::getpid()) + "-" + std::to_string(++count_)))
+        , program_(root_ / program)
+    {
+        for (const std::string& folder : folders)
+            std::filesystem::create_directories(root_ / folder);
+    }
+    ~ProgramLayout() { std::filesystem::remove_all(root_); }
+    ProgramLayout(const ProgramLayout&) = delete;
+    ProgramLayout& operator=(const ProgramLayout&) = delete;
+
+    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& program() const { return program_; }
+
+private:
+    static inline int count_ = 0;
+    std::filesystem::path root_;
+    std::filesystem::path program_;
+};
+
+// A host installed with its resources, for the tests that take the defaults.
+const std::filesystem::path& installedProgram()
 {
-    return HostEnvironment([variables](const char* name) -> const char* {
-        const auto found = variables.find(name);
-        return found == variables.end() ? nullptr : found->second.c_str();
-    });
+    static const ProgramLayout layout("bin/kelvanor", {"share/kelvanor/Resources"});
+    return layout.program();
+}
+
+HostEnvironment environment(const std::map<std::string, std::string>& variables,
+                            const std::filesystem::path& program = installedProgram())
+{
+    return HostEnvironment(
+        [variables](const char* name) -> const char* {
+            const auto found = variables.find(name);
+            return found == variables.end() ? nullptr : found->second.c_str();
+        },
+        program);
 }
 
 struct Parsed {
@@ -85,14 +123,38 @@ TEST(HostEnvironment, LanguageCodesMapOntoTheEnginesLanguages)
     }
 }
 
+// A build folder links the resources beside its host; an installed host finds the data folder of its
+// prefix from its own folder, wherever the prefix was moved.
+TEST(HostEnvironment, ThePackagedResourcesLieBesideTheProgramOrInTheDataFolderOfItsPrefix)
+{
+    struct Case {
+        const char* program;
+        std::vector<std::string> folders;
+        const char* found;  // from the folder that holds the layout
+    };
+    const Case cases[] = {
+        {"build/host/kelvanor", {"build/host/Resources"}, "build/host/Resources"},
+        {"usr/bin/kelvanor", {"usr/share/kelvanor/Resources"}, "usr/share/kelvanor/Resources"},
+        {"usr/bin/kelvanor", {"usr/bin/Resources", "usr/share/kelvanor/Resources"}, "usr/bin/Resources"},
+        {"usr/bin/kelvanor", {"usr/share/kelvanor", "usr/Resources"}, nullptr},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.program);
+        const ProgramLayout layout(test.program, test.folders);
+        const std::string found = environment({}, layout.program()).packagedResourceFolder();
+        EXPECT_EQ(found, test.found == nullptr ? "" : (layout.root() / test.found).string());
+    }
+    EXPECT_EQ(environment({}, "").packagedResourceFolder(), "");
+}
+
 TEST(HostOptions, DefaultsComeFromTheEnvironmentAndThePackagedResources)
 {
     const Parsed parsed = parse({}, environment({{"HOME", "/home/ann"}, {"LANG", "ja_JP.UTF-8"}}));
 
     EXPECT_EQ(parsed.status, std::nullopt) << parsed.err;
     EXPECT_EQ(parsed.options.scriptFile, "");
-    EXPECT_EQ(parsed.options.resourceFolder, HostEnvironment::packagedResourceFolder());
-    EXPECT_FALSE(parsed.options.resourceFolder.empty());
+    EXPECT_EQ(parsed.options.resourceFolder,
+              (installedProgram().parent_path().parent_path() / "share/kelvanor/Resources").string());
     EXPECT_EQ(parsed.options.saveFolder, "/home/ann/.local/share/kelvanor");
     EXPECT_EQ(parsed.options.language, "ja");
 }

@@ -1,0 +1,20 @@
+# Configures the source tree in a new folder as a packager would, with GoogleTest and Google Benchmark
+# unavailable and the tests off, builds it and installs it under WORK/stage/usr. ctest runs it as
+#   cmake -D SOURCE=<source tree> -D WORK=<folder> -D GENERATOR=<generator> -D COMPILER=<c++> -P ...
+file(REMOVE_RECURSE "${WORK}")
+
+function(run what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${status}):\n${output}")
+  endif()
+endfunction()
+
+# No build type, as a plain configure gives: the quickest to compile, and no debug information, which
+# would name the build folders.
+run("the configure without the test tools"
+  ${CMAKE_COMMAND} -S "${SOURCE}" -B "${WORK}/build" -G "${GENERATOR}" -D CMAKE_CXX_COMPILER=${COMPILER}
+  -D BUILD_TESTING=OFF -D CMAKE_INSTALL_PREFIX=/usr
+  -D CMAKE_DISABLE_FIND_PACKAGE_GTest=ON -D CMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
+run("the build" ${CMAKE_COMMAND} --build "${WORK}/build")
+run("the install" ${CMAKE_COMMAND} --install "${WORK}/build" --prefix "${WORK}/stage/usr")
