@@ -71,6 +71,25 @@ bool syncFolder(const std::string& folder, long& syncs)
     return synced;
 }
 
+// A new file at the temporary's name, made by this call and never through a link: whatever a killed
+// writer of the same process id or anyone else left there is removed first, and a link put there
+// meanwhile makes the open fail. Mode 0666 under the umask, as the saved files have always had.
+std::FILE* createTemporary(const std::string& temporary)
+{
+    ::unlink(temporary.c_str());
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return nullptr;
+    std::FILE* file = ::fdopen(descriptor, "wb");
+    if (file == nullptr) {
+        const int openError = errno;
+        ::close(descriptor);
+        ::unlink(temporary.c_str());
+        errno = openError;
+    }
+    return file;
+}
+
 } // namespace
 
 FileUtils& FileUtils::getInstance()
@@ -269,7 +288,7 @@ bool FileUtils::holds(const std::string& path, const std::string& contents) cons
 bool FileUtils::replaceFile(const std::string& contents, const std::string& path, std::string* error)
 {
     const std::string temporary = temporaryPath(path);
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    std::FILE* file = createTemporary(temporary);
     if (file == nullptr) {
         if (error != nullptr)
             *error = reason();

@@ -81,6 +81,43 @@ TEST_F(FileUtilsTest, FailedWriteReportsWhyAndKeepsTheOldFile)
     EXPECT_EQ(files.getStringFromFile(path), "kept");
 }
 
+// Whatever stands at the name of this process's temporary (a link planted there, to a file or to
+// nowhere, or the leftover of an earlier writer whose process id came back) is replaced, never written
+// through: the file outside keeps its bytes, nothing is made outside, and the saved file is a file of
+// its own with the mode the saved files have always had.
+TEST_F(FileUtilsTest, ATemporaryIsNeverWrittenThroughALink)
+{
+    FileUtils& files = FileUtils::getInstance();
+    const std::string path = writablePath() + "Condition.csv";
+    const std::string temporary = path + ".tmp" + std::to_string(::getpid());
+    const std::string outside = writablePath() + "outside/secret.csv";
+    const std::string nowhere = writablePath() + "outside/made.csv";
+    writeFile(outside, "secret");
+    struct Case {
+        std::string label;
+        std::function<void()> plant;
+    };
+    const std::vector<Case> cases{
+        {"a link to a file", [&] { std::filesystem::create_symlink(outside, temporary); }},
+        {"a link to nothing", [&] { std::filesystem::create_symlink(nowhere, temporary); }},
+        {"a leftover file", [&] { writeFile(temporary, "the longer leftover of an earlier writer"); }},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].label);
+        cases[i].plant();
+        const std::string contents = "id,isComplate\n2001," + std::to_string(i);
+        ASSERT_TRUE(files.writeStringToFile(contents, path));
+        struct stat status {};
+        ASSERT_EQ(::lstat(path.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISREG(status.st_mode));
+        EXPECT_EQ(status.st_mode & 0777, 0644u);  // 0666 under the suite's umask of 022
+        EXPECT_EQ(files.getStringFromFile(path), contents);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+    }
+    EXPECT_EQ(files.getStringFromFile(outside), "secret");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(nowhere)));
+}
+
 // What a save killed before its rename leaves: its temporary, named after a process that has ended.
 TEST_F(FileUtilsTest, TemporariesOfEndedWritesAreRemovedAndEverythingElseStays)
 {
