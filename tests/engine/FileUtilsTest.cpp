@@ -169,12 +169,13 @@ TEST_F(FileUtilsTest, ATemporaryThatCannotBeRemovedIsAFailure)
     if (ended == 0)
         ::_exit(0);
     ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
-    const std::string stale = writablePath() + "Item.csv.tmp" + std::to_string(ended);
+    const std::string folder = unprivilegedFolder();
+    ASSERT_FALSE(folder.empty());
+    FileUtils::getInstance().setWritablePath(folder);
+    const std::string stale = folder + "Item.csv.tmp" + std::to_string(ended);
     writeFile(stale, "id,isGet,isU");
-    // Others may read the folder but not change it; its owner neither, when the child keeps being it.
-    if (::geteuid() != 0)
-        std::filesystem::permissions(writablePath(), std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::remove);
+    // Everyone may read the folder, and no one but root change it: not its owner, whom the child is.
+    std::filesystem::permissions(folder, static_cast<std::filesystem::perms>(0555));
 
     const std::string childFault = test::runUnprivileged([&stale] {
         Log::clear();
@@ -186,7 +187,7 @@ TEST_F(FileUtilsTest, ATemporaryThatCannotBeRemovedIsAFailure)
         return std::string{};
     });
     EXPECT_EQ(childFault, "");
-    std::filesystem::permissions(writablePath(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
     EXPECT_TRUE(std::filesystem::exists(stale));
 }
 
@@ -283,9 +284,8 @@ TEST_F(FileUtilsTest, WritesLeftForLaterShareOneSyncOfTheirFolder)
 
     // A folder that cannot be opened to be read cannot be synced, though files can be made in it. The
     // child owns the folder so that it can give its permissions back.
-    const std::string folder = writablePath() + "save/";
-    std::filesystem::create_directory(folder);
-    ASSERT_TRUE(test::giveToUnprivileged(folder));
+    const std::string folder = unprivilegedFolder();
+    ASSERT_FALSE(folder.empty());
     const std::string childFault = test::runUnprivileged([&folder] {
         FileUtils& child = FileUtils::getInstance();
         const std::string path = folder + "Item.csv";
