@@ -104,7 +104,7 @@ FileUtils::FileUtils()
     // Hosts set their own folder; until then saves go to the temporary folder (/tmp when TMPDIR is unusable).
     std::error_code error;
     const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
-    setWritablePath((error ? std::filesystem::path("/tmp") : temporary).string() + "/kelvanor");
+    useWritableFolder((error ? std::filesystem::path("/tmp") : temporary).string() + "/kelvanor");
 }
 
 void FileUtils::setResourceRoot(const std::string& folder)
@@ -173,6 +173,17 @@ std::string FileUtils::getStringFromFile(const std::string& path) const
 }
 
 void FileUtils::setWritablePath(const std::string& folder)
+{
+    useWritableFolder(folder);
+    // A process killed between a rename and its folder's sync left that rename to the kernel's writeback,
+    // and a save that finds those bytes in place writes and syncs nothing: the folder is synced once as it
+    // is set, so that whatever a player saw there is kept. A sync that fails is the next save's to retry.
+    const std::string synced = std::filesystem::path(writablePath_).parent_path().string();
+    unsyncedFolders_.insert(synced);
+    syncWrittenFolder(synced, nullptr);
+}
+
+void FileUtils::useWritableFolder(const std::string& folder)
 {
     // Absolute, so that saved files are read back from here and never looked up as resources.
     std::error_code error;

@@ -311,6 +311,57 @@ TEST_F(FileUtilsTest, WritesLeftForLaterShareOneSyncOfTheirFolder)
     EXPECT_EQ(files.getStringFromFile(folder + "Item.csv"), "new");
 }
 
+// A process killed between a file's rename and its folder's sync leaves the rename to the kernel's
+// writeback; the next process finds the bytes in place, so that its saves write nothing. The folder is
+// synced once as it is set, and a sync that fails there is the next save's to try again and report.
+TEST_F(FileUtilsTest, ASaveFolderIsSyncedOnceAsItIsSet)
+{
+    FileUtils& files = FileUtils::getInstance();
+    const std::string contents = "id,isGet\n1001,1";
+    const std::string folder = writablePath() + "save/";
+    const pid_t killed = ::fork();
+    ASSERT_GE(killed, 0);
+    if (killed == 0) {
+        std::filesystem::create_directory(folder);
+        if (files.writeStringToFile(contents, folder + "Item.csv", nullptr, FileUtils::FolderSync::LATER))
+            ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer was not killed between its rename and its folder's sync";
+    const long before = files.getWriteCounts().syncs;
+    files.setWritablePath(folder);
+    EXPECT_EQ(files.getWriteCounts().syncs, before + 1);
+    ASSERT_TRUE(files.writeStringToFile(contents, folder + "Item.csv"));
+    ASSERT_TRUE(files.syncWrittenFolders());
+    EXPECT_EQ(files.getWriteCounts().syncs, before + 1);
+
+    // A folder that cannot be opened to be read cannot be synced. The child owns the folder so that it
+    // can give its permissions back.
+    const std::string locked = unprivilegedFolder();
+    ASSERT_FALSE(locked.empty());
+    writeFile(locked + "Item.csv", contents);
+    const std::string childFault = test::runUnprivileged([&locked, &contents] {
+        FileUtils& child = FileUtils::getInstance();
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+        child.setWritablePath(locked);
+        std::string error;
+        if (child.writeStringToFile(contents, locked + "Item.csv", &error))
+            return std::string("the save after a failed sync of its folder did not try it again");
+        if (error.find(" could not be synced: Permission denied") == std::string::npos)
+            return "the failed sync says \"" + error + "\"";
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+        const long syncs = child.getWriteCounts().syncs;
+        if (!child.writeStringToFile(contents, locked + "Item.csv") || child.getWriteCounts().syncs != syncs + 1)
+            return std::string("the save once the folder could be read did not sync it");
+        if (!child.writeStringToFile(contents, locked + "Item.csv") || child.getWriteCounts().syncs != syncs + 1)
+            return std::string("a synced folder was synced again");
+        return std::string{};
+    });
+    EXPECT_EQ(childFault, "");
+}
+
 TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndExists)
 {
     FileUtils& files = FileUtils::getInstance();
