@@ -432,7 +432,7 @@ void GameScene::finishInterruptedBonusHunt()
     if (bonusListLayer == nullptr || !isComplete(ProgressManager::GAME_CLEAR) ||
         BonusListLayer::getGingerCount() != bonusListLayer->getMaxGingerCount())
         return;
-    eng::log("GameScene: every bonus piece was already found when the game screen started; the hunt ends now");
+    eng::logInfo("GameScene: every bonus piece was already found when the game screen started; the hunt ends now");
     bonusListLayer->endHunt();
 }
 

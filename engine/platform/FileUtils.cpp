@@ -71,6 +71,25 @@ bool syncFolder(const std::string& folder, long& syncs)
     return synced;
 }
 
+// A new file at the temporary's name, made by this call and never through a link: whatever a killed
+// writer of the same process id or anyone else left there is removed first, and a link put there
+// meanwhile makes the open fail. Mode 0666 under the umask, as the saved files have always had.
+std::FILE* createTemporary(const std::string& temporary)
+{
+    ::unlink(temporary.c_str());
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return nullptr;
+    std::FILE* file = ::fdopen(descriptor, "wb");
+    if (file == nullptr) {
+        const int openError = errno;
+        ::close(descriptor);
+        ::unlink(temporary.c_str());
+        errno = openError;
+    }
+    return file;
+}
+
 } // namespace
 
 FileUtils& FileUtils::getInstance()
@@ -85,7 +104,7 @@ FileUtils::FileUtils()
     // Hosts set their own folder; until then saves go to the temporary folder (/tmp when TMPDIR is unusable).
     std::error_code error;
     const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
-    setWritablePath((error ? std::filesystem::path("/tmp") : temporary).string() + "/kelvanor");
+    useWritableFolder((error ? std::filesystem::path("/tmp") : temporary).string() + "/kelvanor");
 }
 
 void FileUtils::setResourceRoot(const std::string& folder)
@@ -154,6 +173,17 @@ std::string FileUtils::getStringFromFile(const std::string& path) const
 }
 
 void FileUtils::setWritablePath(const std::string& folder)
+{
+    useWritableFolder(folder);
+    // A process killed between a rename and its folder's sync left that rename to the kernel's writeback,
+    // and a save that finds those bytes in place writes and syncs nothing: the folder is synced once as it
+    // is set, so that whatever a player saw there is kept. A sync that fails is the next save's to retry.
+    const std::string synced = std::filesystem::path(writablePath_).parent_path().string();
+    unsyncedFolders_.insert(synced);
+    syncWrittenFolder(synced, nullptr);
+}
+
+void FileUtils::useWritableFolder(const std::string& folder)
 {
     // Absolute, so that saved files are read back from here and never looked up as resources.
     std::error_code error;
@@ -269,7 +299,7 @@ bool FileUtils::holds(const std::string& path, const std::string& contents) cons
 bool FileUtils::replaceFile(const std::string& contents, const std::string& path, std::string* error)
 {
     const std::string temporary = temporaryPath(path);
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    std::FILE* file = createTemporary(temporary);
     if (file == nullptr) {
         if (error != nullptr)
             *error = reason();

@@ -50,7 +50,8 @@ public:
     // "<path>.damaged-N", so that nothing is lost; the new path, or empty with the reason in error.
     std::string setAside(const std::string& path, std::string* error) const;
 
-    // Made absolute, ends with "/", and created when it does not exist.
+    // Made absolute, ends with "/", and created when it does not exist; synced once, so that the renames
+    // of a process killed before it synced them are kept.
     void setWritablePath(const std::string& folder);
     const std::string& getWritablePath() const { return writablePath_; }
     // When the rename of a write is made to survive a power cut: NOW syncs the folder before the write
@@ -79,6 +80,7 @@ private:
     FileUtils();
 
     std::string resolve(const std::string& folder) const;
+    void useWritableFolder(const std::string& folder);
     bool holds(const std::string& path, const std::string& contents) const;
     bool replaceFile(const std::string& contents, const std::string& path, std::string* error);
     bool syncWrittenFolder(const std::string& folder, std::string* error);

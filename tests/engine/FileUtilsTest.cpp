@@ -81,6 +81,43 @@ TEST_F(FileUtilsTest, FailedWriteReportsWhyAndKeepsTheOldFile)
     EXPECT_EQ(files.getStringFromFile(path), "kept");
 }
 
+// Whatever stands at the name of this process's temporary (a link planted there, to a file or to
+// nowhere, or the leftover of an earlier writer whose process id came back) is replaced, never written
+// through: the file outside keeps its bytes, nothing is made outside, and the saved file is a file of
+// its own with the mode the saved files have always had.
+TEST_F(FileUtilsTest, ATemporaryIsNeverWrittenThroughALink)
+{
+    FileUtils& files = FileUtils::getInstance();
+    const std::string path = writablePath() + "Condition.csv";
+    const std::string temporary = path + ".tmp" + std::to_string(::getpid());
+    const std::string outside = writablePath() + "outside/secret.csv";
+    const std::string nowhere = writablePath() + "outside/made.csv";
+    writeFile(outside, "secret");
+    struct Case {
+        std::string label;
+        std::function<void()> plant;
+    };
+    const std::vector<Case> cases{
+        {"a link to a file", [&] { std::filesystem::create_symlink(outside, temporary); }},
+        {"a link to nothing", [&] { std::filesystem::create_symlink(nowhere, temporary); }},
+        {"a leftover file", [&] { writeFile(temporary, "the longer leftover of an earlier writer"); }},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].label);
+        cases[i].plant();
+        const std::string contents = "id,isComplate\n2001," + std::to_string(i);
+        ASSERT_TRUE(files.writeStringToFile(contents, path));
+        struct stat status {};
+        ASSERT_EQ(::lstat(path.c_str(), &status), 0);
+        EXPECT_TRUE(S_ISREG(status.st_mode));
+        EXPECT_EQ(status.st_mode & 0777, 0644u);  // 0666 under the suite's umask of 022
+        EXPECT_EQ(files.getStringFromFile(path), contents);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+    }
+    EXPECT_EQ(files.getStringFromFile(outside), "secret");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(nowhere)));
+}
+
 // What a save killed before its rename leaves: its temporary, named after a process that has ended.
 TEST_F(FileUtilsTest, TemporariesOfEndedWritesAreRemovedAndEverythingElseStays)
 {
@@ -132,12 +169,13 @@ TEST_F(FileUtilsTest, ATemporaryThatCannotBeRemovedIsAFailure)
     if (ended == 0)
         ::_exit(0);
     ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
-    const std::string stale = writablePath() + "Item.csv.tmp" + std::to_string(ended);
+    const std::string folder = unprivilegedFolder();
+    ASSERT_FALSE(folder.empty());
+    FileUtils::getInstance().setWritablePath(folder);
+    const std::string stale = folder + "Item.csv.tmp" + std::to_string(ended);
     writeFile(stale, "id,isGet,isU");
-    // Others may read the folder but not change it; its owner neither, when the child keeps being it.
-    if (::geteuid() != 0)
-        std::filesystem::permissions(writablePath(), std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::remove);
+    // Everyone may read the folder, and no one but root change it: not its owner, whom the child is.
+    std::filesystem::permissions(folder, static_cast<std::filesystem::perms>(0555));
 
     const std::string childFault = test::runUnprivileged([&stale] {
         Log::clear();
@@ -149,7 +187,7 @@ TEST_F(FileUtilsTest, ATemporaryThatCannotBeRemovedIsAFailure)
         return std::string{};
     });
     EXPECT_EQ(childFault, "");
-    std::filesystem::permissions(writablePath(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
     EXPECT_TRUE(std::filesystem::exists(stale));
 }
 
@@ -246,9 +284,8 @@ TEST_F(FileUtilsTest, WritesLeftForLaterShareOneSyncOfTheirFolder)
 
     // A folder that cannot be opened to be read cannot be synced, though files can be made in it. The
     // child owns the folder so that it can give its permissions back.
-    const std::string folder = writablePath() + "save/";
-    std::filesystem::create_directory(folder);
-    ASSERT_TRUE(test::giveToUnprivileged(folder));
+    const std::string folder = unprivilegedFolder();
+    ASSERT_FALSE(folder.empty());
     const std::string childFault = test::runUnprivileged([&folder] {
         FileUtils& child = FileUtils::getInstance();
         const std::string path = folder + "Item.csv";
@@ -272,6 +309,57 @@ TEST_F(FileUtilsTest, WritesLeftForLaterShareOneSyncOfTheirFolder)
     });
     EXPECT_EQ(childFault, "");
     EXPECT_EQ(files.getStringFromFile(folder + "Item.csv"), "new");
+}
+
+// A process killed between a file's rename and its folder's sync leaves the rename to the kernel's
+// writeback; the next process finds the bytes in place, so that its saves write nothing. The folder is
+// synced once as it is set, and a sync that fails there is the next save's to try again and report.
+TEST_F(FileUtilsTest, ASaveFolderIsSyncedOnceAsItIsSet)
+{
+    FileUtils& files = FileUtils::getInstance();
+    const std::string contents = "id,isGet\n1001,1";
+    const std::string folder = writablePath() + "save/";
+    const pid_t killed = ::fork();
+    ASSERT_GE(killed, 0);
+    if (killed == 0) {
+        std::filesystem::create_directory(folder);
+        if (files.writeStringToFile(contents, folder + "Item.csv", nullptr, FileUtils::FolderSync::LATER))
+            ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer was not killed between its rename and its folder's sync";
+    const long before = files.getWriteCounts().syncs;
+    files.setWritablePath(folder);
+    EXPECT_EQ(files.getWriteCounts().syncs, before + 1);
+    ASSERT_TRUE(files.writeStringToFile(contents, folder + "Item.csv"));
+    ASSERT_TRUE(files.syncWrittenFolders());
+    EXPECT_EQ(files.getWriteCounts().syncs, before + 1);
+
+    // A folder that cannot be opened to be read cannot be synced. The child owns the folder so that it
+    // can give its permissions back.
+    const std::string locked = unprivilegedFolder();
+    ASSERT_FALSE(locked.empty());
+    writeFile(locked + "Item.csv", contents);
+    const std::string childFault = test::runUnprivileged([&locked, &contents] {
+        FileUtils& child = FileUtils::getInstance();
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+        child.setWritablePath(locked);
+        std::string error;
+        if (child.writeStringToFile(contents, locked + "Item.csv", &error))
+            return std::string("the save after a failed sync of its folder did not try it again");
+        if (error.find(" could not be synced: Permission denied") == std::string::npos)
+            return "the failed sync says \"" + error + "\"";
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+        const long syncs = child.getWriteCounts().syncs;
+        if (!child.writeStringToFile(contents, locked + "Item.csv") || child.getWriteCounts().syncs != syncs + 1)
+            return std::string("the save once the folder could be read did not sync it");
+        if (!child.writeStringToFile(contents, locked + "Item.csv") || child.getWriteCounts().syncs != syncs + 1)
+            return std::string("a synced folder was synced again");
+        return std::string{};
+    });
+    EXPECT_EQ(childFault, "");
 }
 
 TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndExists)

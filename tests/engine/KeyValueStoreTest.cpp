@@ -124,9 +124,8 @@ TEST_F(KeyValueStoreTest, ALinkInPlaceOfTheFileIsSetAsideAndNotFollowed)
 // that it can give its permissions back.
 TEST_F(KeyValueStoreTest, AWriteThatKeepsFailingIsReportedOnceUntilAWriteSucceeds)
 {
-    const std::string folder = writablePath() + "save/";
-    std::filesystem::create_directory(folder);
-    ASSERT_TRUE(test::giveToUnprivileged(folder));
+    const std::string folder = unprivilegedFolder();
+    ASSERT_FALSE(folder.empty());
     const std::string childFault = test::runUnprivileged([&folder] {
         const std::string failure = "KeyValueStore: cannot write " + folder + KeyValueStore::FILE_NAME + ": Permission denied";
         const auto failures = [&failure] {
@@ -163,14 +162,18 @@ TEST_F(KeyValueStoreTest, AWriteThatKeepsFailingIsReportedOnceUntilAWriteSucceed
 // As root the child drops to an unprivileged user, so that the permissions hold for it too.
 TEST_F(KeyValueStoreTest, AFileThatCannotBeReadIsReportedAsSuchAndNeverWrittenOver)
 {
-    const std::string path = writablePath() + KeyValueStore::FILE_NAME;
+    const std::string folder = unprivilegedFolder();
+    ASSERT_FALSE(folder.empty());
+    const std::string path = folder + KeyValueStore::FILE_NAME;
     const std::string contents = R"({ "bgm": 40, "initialSetting": true })";
     std::ofstream(path) << contents;
-    std::filesystem::permissions(writablePath(), std::filesystem::perms::all);
     std::filesystem::permissions(path, std::filesystem::perms::none);
 
-    const std::string childFault = test::runUnprivileged([&path] {
-        KeyValueStore store(FileUtils::getInstance().getWritablePath());
+    const std::string childFault = test::runUnprivileged([&folder, &path] {
+        std::error_code error;
+        if (!std::filesystem::exists(path, error))
+            return "the store cannot be reached: " + error.message();
+        KeyValueStore store(folder);
         store.setIntegerForKey("bgm", 90);
         store.setValuesForKeys({{"initialSetting", true}, {"se", 100}});
         if (store.getIntegerForKey("bgm") != 90)

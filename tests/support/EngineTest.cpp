@@ -1,5 +1,6 @@
 #include "tests/support/EngineTest.h"
 
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/SystemClock.h"
 #include "engine/ui/Text.h"
+#include "tests/support/Unprivileged.h"
 
 namespace eng::test {
 
@@ -34,13 +36,14 @@ void EngineTest::SetUp()
     const std::filesystem::path folder = suiteFolder / (std::string(info->test_suite_name()) + "." + info->name() +
                                                         "." + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
-    // Files and folders made as under the usual umask, whatever the one the suite runs under, so that a
-    // test's unprivileged child can read what the test gives it in the test's own folder.
+    // Files and folders made as under the usual umask, whatever the one the suite runs under, so that
+    // what a test makes has the modes a player's files have.
     ::umask(022);
     writablePath_ = folder.string() + "/";
     FileUtils& files = FileUtils::getInstance();
     files.setWritablePath(writablePath_);
-    files.setResourceRoot(KELVANOR_RESOURCE_ROOT);
+    const char* resources = std::getenv("KELVANOR_TEST_RESOURCES");
+    files.setResourceRoot(resources != nullptr ? resources : KELVANOR_RESOURCE_ROOT);
     files.setSearchPaths({});
     KeyValueStore::destroyInstance();
     ui::Text::clearFixedSizes();
@@ -52,6 +55,19 @@ void EngineTest::TearDown()
     KeyValueStore::destroyInstance();
     std::error_code error;
     std::filesystem::remove_all(writablePath_, error);
+    for (const std::string& folder : unprivilegedFolders_)
+        std::filesystem::remove_all(folder, error);
+    unprivilegedFolders_.clear();
+}
+
+std::string EngineTest::unprivilegedFolder()
+{
+    const std::string folder = makeUnprivilegedFolder();
+    if (folder.empty())
+        ADD_FAILURE() << "no folder for the unprivileged user can be made";
+    else
+        unprivilegedFolders_.push_back(folder);
+    return folder;
 }
 
 void EngineTest::advance(double seconds)

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ namespace eng::test {
 
 // Base fixture of the engine and game suites: a fresh director, an empty log, silent audio and empty
 // platform records, an empty writable folder of its own and the packaged resources as the resource
-// root.
+// root (or the copy of them that KELVANOR_TEST_RESOURCES names).
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -23,9 +24,13 @@ protected:
     static void frames(int count);
 
     const std::string& writablePath() const { return writablePath_; }
+    // A new folder of test::makeUnprivilegedFolder, removed at the end of the test; the empty text, and
+    // the test failed, when none can be made.
+    std::string unprivilegedFolder();
 
 private:
     std::string writablePath_;
+    std::vector<std::string> unprivilegedFolders_;
 };
 
 } // namespace eng::test

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -414,22 +415,23 @@ TEST_F(CsvDataTest, ALinkInPlaceOfTheSavedCopyIsSetAsideAndNotFollowed)
 }
 
 // As root the child drops to an unprivileged user, so that the permissions hold for it too. The child
-// reads the packaged table from a copy in the test's own folder, since the source tree may lie where
-// only its owner can enter.
+// reads the packaged table from a copy in a folder of its own, since the source tree may lie where only
+// its owner can enter.
 TEST_F(CsvDataTest, ASavedCopyThatCannotBeReadIsReportedAndNeverWrittenOver)
 {
+    eng::FileUtils& files = eng::FileUtils::getInstance();
     const std::string packaged = packagedText("Condition.csv");
     const std::string saved = Vantor::Common::replaceString(packaged, ",0,", ",1,");
     ASSERT_NE(saved, packaged);
-    writeSaved("Condition.csv", saved);
-    const std::string packagedFolder = writablePath() + "packaged/";
-    std::filesystem::create_directory(packagedFolder);
-    writeSaved("packaged/Condition.csv", packaged);
-    eng::FileUtils::getInstance().setResourceRoot(packagedFolder);
-    std::filesystem::permissions(writablePath(), std::filesystem::perms::all);
-    std::filesystem::permissions(packagedFolder, std::filesystem::perms::all);
-    std::filesystem::permissions(packagedFolder + "Condition.csv", std::filesystem::perms::all);
-    std::filesystem::permissions(writablePath() + "Condition.csv", std::filesystem::perms::none);
+    const std::string packagedFolder = unprivilegedFolder();
+    const std::string folder = unprivilegedFolder();
+    ASSERT_FALSE(packagedFolder.empty() || folder.empty());
+    ASSERT_TRUE(
+        eng::test::copyForUnprivileged(files.fullPathForFilename("Condition.csv"), packagedFolder + "Condition.csv"));
+    files.setResourceRoot(packagedFolder);
+    files.setWritablePath(folder);
+    std::ofstream(folder + "Condition.csv", std::ios::binary) << saved;
+    std::filesystem::permissions(folder + "Condition.csv", std::filesystem::perms::none);
 
     const std::string childFault = eng::test::runUnprivileged([] {
         Table table("Condition.csv");
@@ -443,9 +445,9 @@ TEST_F(CsvDataTest, ASavedCopyThatCannotBeReadIsReportedAndNeverWrittenOver)
         return std::string{};
     });
     EXPECT_EQ(childFault, "");
-    std::filesystem::permissions(writablePath() + "Condition.csv", std::filesystem::perms::owner_read);
-    EXPECT_EQ(savedText("Condition.csv"), saved);
-    EXPECT_FALSE(isSaved("Condition.csv.damaged-1"));
+    std::filesystem::permissions(folder + "Condition.csv", std::filesystem::perms::owner_read);
+    EXPECT_EQ(files.getStringFromFile(folder + "Condition.csv"), saved);
+    EXPECT_FALSE(std::filesystem::exists(folder + "Condition.csv.damaged-1"));
 }
 
 TEST_F(CsvDataTest, TheIdIndexFollowsARowWhoseIdChanges)

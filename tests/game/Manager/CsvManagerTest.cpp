@@ -170,18 +170,17 @@ TEST_F(CsvManagerTest, ASaveWritesOnlyTheTablesThatChangedAndSyncsTheFolderOnce)
 
 // One cause, one report: in a save folder the game cannot write, each table's failure is logged once,
 // and again only after a save of it has succeeded; the game goes on from what it holds. The child
-// reads the packaged tables from a copy it can reach, and owns the save folder so that it can give
-// its permissions back.
+// reads the packaged tables from a copy it can read, and owns the save folder so that it can give its
+// permissions back.
 TEST_F(CsvManagerTest, ASaveFolderThatCannotBeWrittenIsReportedOncePerTableUntilASaveSucceeds)
 {
-    const std::string resources = writablePath() + "resources/";
-    std::filesystem::create_directories(resources + "res");
-    std::filesystem::copy(std::string(KELVANOR_RESOURCE_ROOT) + "res/CsvData", resources + "res/CsvData");
-    eng::FileUtils::getInstance().setResourceRoot(resources);
-    const std::string folder = writablePath() + "save/";
-    std::filesystem::create_directory(folder);
-    ASSERT_TRUE(eng::test::giveToUnprivileged(folder));
-    eng::FileUtils::getInstance().setWritablePath(folder);
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    const std::string resources = unprivilegedFolder();
+    const std::string folder = unprivilegedFolder();
+    ASSERT_FALSE(resources.empty() || folder.empty());
+    ASSERT_TRUE(eng::test::copyForUnprivileged(files.getResourceRoot() + "res/CsvData", resources + "res/CsvData"));
+    files.setResourceRoot(resources);
+    files.setWritablePath(folder);
 
     const std::string childFault = eng::test::runUnprivileged([&folder] {
         const auto failures = [] {

@@ -1,5 +1,6 @@
 #include "Scenes/GameScene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -450,7 +451,15 @@ TEST_F(GameSceneTest, HuntLeftCompleteEndsAtTheStartAsTheEighthPieceWould)
         CsvManager::getInstance()->saveAll();
         startGame();
         const bool ends = piecesGot == 8;
-        EXPECT_EQ(eng::Log::contains("every bonus piece was already found when the game screen started"), ends);
+        const std::vector<std::string>& lines = eng::Log::lines();
+        const auto ended = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("every bonus piece was already found when the game screen started") != std::string::npos;
+        });
+        ASSERT_EQ(ended != lines.end(), ends);
+        // Nothing is lost and the hunt ends as it would have: a routine line, not a failure.
+        if (ends) {
+            EXPECT_EQ(eng::Log::levelOf(static_cast<size_t>(ended - lines.begin())), eng::Log::Level::INFO);
+        }
         EXPECT_EQ(dynamic_cast<ClearScene*>(screen()), nullptr);
         advance(1.0);
         EXPECT_EQ(dynamic_cast<ClearScene*>(screen()) != nullptr, ends);
