@@ -42,6 +42,23 @@ std::string footer()
            "  2  a usage error: an unknown option, a missing value, no such script or folder\n";
 }
 
+// CLI11 takes "--language=" for "--language" and its value from the next argument, so that
+// "--language= --log" would give the language "--log": an empty value after "=" is refused first.
+void refuseEmptyValues(const CLI::App& app, int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--")
+            return;
+        if (argument.size() < 4 || argument.rfind("--", 0) != 0 || argument.back() != '=')
+            continue;
+        const CLI::Option* option = app.get_option_no_throw(argument.substr(0, argument.size() - 1));
+        if (option != nullptr && option->get_items_expected_max() > 0)
+            throw CLI::ArgumentMismatch(argument + ": the value is empty; give one, as " + argument +
+                                        option->get_type_name());
+    }
+}
+
 } // namespace
 
 std::optional<int> HostOptions::parse(int argc, const char* const* argv, const HostEnvironment& environment,
@@ -77,6 +94,7 @@ std::optional<int> HostOptions::parse(int argc, const char* const* argv, const H
                  "Print every log line in the reports; without it they give the count of lines and print those "
                  "that say something failed");
     try {
+        refuseEmptyValues(app, argc, argv);
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error, out, err) == 0 ? EXIT_DONE : EXIT_USAGE;
