@@ -105,6 +105,14 @@ TEST_F(HostSessionTest, AScriptSavedWithAByteOrderMarkRunsFromItsFirstLine)
     EXPECT_EQ(yes, (Events{Type::BEGAN, Type::ENDED}));
 }
 
+TEST_F(HostSessionTest, AScriptSavedAsUtf16StopsAtOnceSayingScriptsAreUtf8)
+{
+    using namespace std::string_literals;
+    EXPECT_EQ(runScript("\xFF\xFEt\0a\0p\0 \0Y\0e\0s\0\n\0"s), 1);
+    EXPECT_EQ(err.str(), "play.txt line 1: the input is UTF-16 (it begins with a UTF-16 byte order mark); scripts are UTF-8\n");
+    EXPECT_TRUE(yes.empty());
+}
+
 TEST_F(HostSessionTest, AScriptStopsAtALineLongerThanTheLimitAndEchoesItCut)
 {
     EXPECT_EQ(runScript("wait 0.1\ntap " + TOO_LONG + "\ntap Yes\n"), 1);
