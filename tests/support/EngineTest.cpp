@@ -42,6 +42,7 @@ void EngineTest::SetUp()
     files.setWritablePath(writablePath_);
     files.setResourceRoot(KELVANOR_RESOURCE_ROOT);
     files.setSearchPaths({});
+    files.forgetFailedWrites();
     KeyValueStore::destroyInstance();
     ui::Text::clearFixedSizes();
 }
