@@ -38,8 +38,10 @@ std::string footer()
            "     its input cannot be read\n"
            "  1  a command of the script could not be carried out or its line is longer than " +
            std::to_string(LineReader::MAX_LINE_BYTES) + " bytes, the\n"
-           "     input cannot be read, or the game could not start\n"
-           "  2  a usage error: an unknown option, a missing value, no such script or folder\n";
+           "     input cannot be read, the report cannot be written, or the game could not start\n"
+           "  2  a usage error: an unknown option, a missing or empty value, no such script or folder\n"
+           "SIGINT and SIGTERM stop the host at the next frame or command, with what it printed written out whole;\n"
+           "it then ends as killed by the signal (130 or 143 in a shell).\n";
 }
 
 // CLI11 takes "--language=" for "--language" and its value from the next argument, so that
