@@ -26,7 +26,8 @@ constexpr Usage USAGES[] = {
     {"press X Y", "puts the finger down at a point (one frame)"},
     {"move X Y", "moves the finger that is down (one frame)"},
     {"release X Y", "lifts the finger at a point (one frame)"},
-    {"wait S", "runs S seconds of the game (a decimal number) in frames of 1/60 s"},
+    {"wait S", "runs S seconds of the game (a decimal number, at most 3600), rounded to the nearest whole frame of "
+               "1/60 s: less than 1/120 s runs none"},
     {"look", "prints the screen again"},
     {"log", "prints every log line of the last command that ran the game"},
     {"background", "sends the app to the background: nothing runs until foreground"},

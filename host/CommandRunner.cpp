@@ -6,6 +6,7 @@
 
 #include "host/ScreenReport.h"
 #include "host/ScreenScan.h"
+#include "host/StopSignal.h"
 #include "host/TextFormat.h"
 
 #include "engine/base/AutoreleasePool.h"
@@ -232,7 +233,7 @@ CommandRunner::Result CommandRunner::wait(double seconds)
         return failure(refusal);
     const long long frames = std::llround(seconds / FRAME_SECONDS);
     eng::Director& director = eng::Director::getInstance();
-    for (long long i = 0; i < frames; ++i)
+    for (long long i = 0; i < frames && StopSignal::received() == 0; ++i)
         director.step(FRAME_SECONDS);
     return screen();
 }

@@ -43,6 +43,7 @@ private:
     // heard it, or that nothing did, or that a touch block or the fade held it back (heldBack: a fade
     // ran when it was delivered).
     static std::string claimOutcome(const std::string& word, bool heldBack, const eng::Vec2& point);
+    // Stops at the next frame boundary once StopSignal has received a signal, with the screen as it stands.
     Result wait(double seconds);
     Result typeText(const std::string& typed);
     Result pressReturn();

@@ -8,7 +8,7 @@ namespace host {
 
 // A read-only stream buffer over a file descriptor that the caller owns and keeps open. A read that
 // fails throws std::system_error with its errno, as the standard file buffers do, where std::cin would
-// take it for the end of the input.
+// take it for the end of the input. Once StopSignal has received a signal, the input ends.
 class FileDescriptorBuffer : public std::streambuf {
 public:
     explicit FileDescriptorBuffer(int descriptor);

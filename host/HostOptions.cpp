@@ -38,8 +38,27 @@ std::string footer()
            "     its input cannot be read\n"
            "  1  a command of the script could not be carried out or its line is longer than " +
            std::to_string(LineReader::MAX_LINE_BYTES) + " bytes, the\n"
-           "     input cannot be read, or the game could not start\n"
-           "  2  a usage error: an unknown option, a missing value, no such script or folder\n";
+           "     input cannot be read, the report cannot be written, or the game could not start\n"
+           "  2  a usage error: an unknown option, a missing or empty value, no such script or folder\n"
+           "SIGINT and SIGTERM stop the host at the next frame or command, with what it printed written out whole;\n"
+           "it then ends as killed by the signal (130 or 143 in a shell).\n";
+}
+
+// CLI11 takes "--language=" for "--language" and its value from the next argument, so that
+// "--language= --log" would give the language "--log": an empty value after "=" is refused first.
+void refuseEmptyValues(const CLI::App& app, int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--")
+            return;
+        if (argument.size() < 4 || argument.rfind("--", 0) != 0 || argument.back() != '=')
+            continue;
+        const CLI::Option* option = app.get_option_no_throw(argument.substr(0, argument.size() - 1));
+        if (option != nullptr && option->get_items_expected_max() > 0)
+            throw CLI::ArgumentMismatch(argument + ": the value is empty; give one, as " + argument +
+                                        option->get_type_name());
+    }
 }
 
 } // namespace
@@ -77,6 +96,7 @@ std::optional<int> HostOptions::parse(int argc, const char* const* argv, const H
                  "Print every log line in the reports; without it they give the count of lines and print those "
                  "that say something failed");
     try {
+        refuseEmptyValues(app, argc, argv);
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error, out, err) == 0 ? EXIT_DONE : EXIT_USAGE;

@@ -14,9 +14,9 @@ struct HostOptions {
     // Every command of the script ran, or quit ended it; also the end of an interactive session.
     static constexpr int EXIT_DONE = 0;
     // A command of a script could not be carried out or its line was too long, the input could not be
-    // read, or the game could not start.
+    // read, the report could not be written, or the game could not start.
     static constexpr int EXIT_FAILED = 1;
-    // An unknown option, a missing value, no such script or folder.
+    // An unknown option, a missing or empty value, no such script or folder.
     static constexpr int EXIT_USAGE = 2;
 
     std::string scriptFile;      // empty: commands come from standard input

@@ -2,10 +2,12 @@
 
 #include <istream>
 #include <ostream>
+#include <system_error>
 
 #include "host/Command.h"
 #include "host/HostOptions.h"
 #include "host/LineReader.h"
+#include "host/StopSignal.h"
 #include "host/TextFormat.h"
 
 namespace host {
@@ -23,6 +25,15 @@ Command commandOf(const LineReader::Line& line)
     return command;
 }
 
+// "play.txt line 4 (tap close)", or without a source "line 4 (tap close)": a command, as the end of a
+// session names it.
+std::string commandAt(const std::string& sourceName, int lineNumber, const std::string& echo)
+{
+    return (sourceName.empty() ? "" : sourceName + " ") + "line " + std::to_string(lineNumber) + " (" + echo + ")";
+}
+
+constexpr char GAME_START[] = "the game started";
+
 } // namespace
 
 HostSession::HostSession(std::ostream& out, std::ostream& err, bool wholeLog)
@@ -30,61 +41,100 @@ HostSession::HostSession(std::ostream& out, std::ostream& err, bool wholeLog)
     , out_(out)
     , err_(err)
 {
+    out_.exceptions(out_.exceptions() | std::ios::badbit);
 }
 
 int HostSession::runScript(std::istream& in, const std::string& sourceName)
 {
-    out_ << runner_.report();
+    return play([&] { return playScript(in, sourceName); });
+}
+
+int HostSession::runInteractive(std::istream& in)
+{
+    return play([&] { return playInteractive(in); });
+}
+
+int HostSession::play(const std::function<int()>& session)
+{
+    int status = HostOptions::EXIT_FAILED;
+    try {
+        status = session();
+    } catch (const std::system_error& error) {
+        if (!out_.bad())
+            throw;
+        err_ << "kelvanor: cannot write the report: " << error.code().message() << '\n';
+    }
+    for (const std::string& line : unsaved_.lines())
+        err_ << "kelvanor: " << line << '\n';
+    err_.flush();
+    return status;
+}
+
+int HostSession::playScript(std::istream& in, const std::string& sourceName)
+{
+    print(runner_.report());
+    unsaved_.update(GAME_START);
     LineReader reader(*in.rdbuf());
-    for (LineReader::Line line = reader.next(); line.status != LineReader::Status::END; line = reader.next()) {
+    while (StopSignal::received() == 0) {
+        const LineReader::Line line = reader.next();
+        if (line.status == LineReader::Status::END)
+            break;
         if (line.status == LineReader::Status::FAILED)
             return stopScript(sourceName, line.number, line.error);
         const Command command = commandOf(line);
         if (command.kind == Command::Kind::NOTHING)
             continue;
         const std::string echo = TextFormat::cut(command.text);
-        out_ << "\n> " << echo << '\n';
+        print("\n> " + echo + "\n");
         const CommandRunner::Result result = runner_.run(command);
+        unsaved_.update(commandAt(sourceName, line.number, echo));
         if (!result.ok)
             return stopScript(sourceName, line.number, echo + ": " + result.error);
-        out_ << result.output;
+        print(result.output);
         if (result.quit)
             break;
     }
-    out_.flush();
     return HostOptions::EXIT_DONE;
 }
 
-int HostSession::runInteractive(std::istream& in)
+int HostSession::playInteractive(std::istream& in)
 {
-    out_ << runner_.report();
+    print(runner_.report());
+    unsaved_.update(GAME_START);
     LineReader reader(*in.rdbuf());
-    while (true) {
-        out_ << "> " << std::flush;
+    while (StopSignal::received() == 0) {
+        print("> ");
         const LineReader::Line line = reader.next();
         if (line.status == LineReader::Status::END) {
-            out_ << std::endl;  // ends the prompt's line at the end of the input
+            print("\n");  // ends the prompt's line at the end of the input
             return HostOptions::EXIT_DONE;
         }
         if (line.status == LineReader::Status::FAILED) {
-            out_ << std::endl;
+            print("\n");
             err_ << "error: " << line.error << std::endl;
             return HostOptions::EXIT_FAILED;
         }
-        const CommandRunner::Result result = runner_.run(commandOf(line));
+        const Command command = commandOf(line);
+        const CommandRunner::Result result = runner_.run(command);
+        unsaved_.update(commandAt("", line.number, TextFormat::cut(command.text)));
         if (!result.ok) {
             err_ << "error: " << result.error << std::endl;
             continue;
         }
-        out_ << result.output << std::flush;
+        print(result.output);
         if (result.quit)
             return HostOptions::EXIT_DONE;
     }
+    return HostOptions::EXIT_DONE;
+}
+
+void HostSession::print(const std::string& text)
+{
+    out_ << text << std::flush;
 }
 
 int HostSession::stopScript(const std::string& sourceName, int lineNumber, const std::string& reason)
 {
-    out_.flush();
     err_ << sourceName << " line " << lineNumber << ": " << reason << '\n';
     return HostOptions::EXIT_FAILED;
 }

@@ -3,6 +3,7 @@
 #include <streambuf>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace host {
 namespace {
@@ -10,6 +11,25 @@ namespace {
 using Traits = std::streambuf::traits_type;
 
 constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+// The byte order marks of the encodings that some editors offer in place of UTF-8, the longer first:
+// UTF-32's little-endian mark begins as UTF-16's does.
+constexpr std::pair<std::string_view, const char*> OTHER_MARKS[] = {
+    {std::string_view("\xFF\xFE\0\0", 4), "UTF-32"},
+    {std::string_view("\0\0\xFE\xFF", 4), "UTF-32"},
+    {"\xFF\xFE", "UTF-16"},
+    {"\xFE\xFF", "UTF-16"},
+};
+
+// The encoding whose byte order mark begins the first line, or nullptr.
+const char* otherEncoding(const std::string& firstLine)
+{
+    for (const auto& [mark, encoding] : OTHER_MARKS) {
+        if (firstLine.compare(0, mark.size(), mark) == 0)
+            return encoding;
+    }
+    return nullptr;
+}
 
 bool endsTheLine(Traits::int_type c)
 {
@@ -35,6 +55,12 @@ LineReader::Line LineReader::next()
     } catch (const std::system_error& error) {
         line.status = Status::FAILED;
         line.error = "the read failed: " + error.code().message();
+        return line;
+    }
+    if (const char* encoding = line.number == 1 && line.status != Status::END ? otherEncoding(line.text) : nullptr) {
+        line.status = Status::FAILED;
+        line.error = std::string("the input is ") + encoding + " (it begins with a " + encoding +
+                     " byte order mark); scripts are UTF-8";
         return line;
     }
     if (line.status == Status::TOO_LONG)

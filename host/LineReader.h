@@ -8,8 +8,8 @@ namespace host {
 
 // Splits the host's input into lines in bounded memory: it keeps at most MAX_LINE_BYTES bytes of a
 // line, so that neither a huge line nor an endless one (a script of /dev/zero) fills memory. A UTF-8
-// byte order mark at the start of the input, as some editors save, is no part of the first line. One
-// per input.
+// byte order mark at the start of the input, as some editors save, is no part of the first line; a
+// UTF-16 or UTF-32 one fails the input, which is read as UTF-8. One per input.
 class LineReader {
 public:
     static constexpr size_t MAX_LINE_BYTES = 64 * 1024;
@@ -17,7 +17,7 @@ public:
     enum class Status {
         LINE,      // text is the line, without its line break
         TOO_LONG,  // text is the line's first MAX_LINE_BYTES bytes; the next line begins after its end
-        FAILED,    // the read failed; nothing more can be read
+        FAILED,    // the read failed, or the input is in another encoding than UTF-8; nothing more can be read
         END,       // the input has ended
     };
 

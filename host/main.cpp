@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include "host/FileDescriptorBuffer.h"
+#include "host/FileDescriptorOutput.h"
 #include "host/GameReport.h"
 #include "host/HostEnvironment.h"
 #include "host/HostOptions.h"
 #include "host/HostSession.h"
 #include "host/RecordReport.h"
 #include "host/ScreenReport.h"
+#include "host/StopSignal.h"
 #include "jni/StartHook.h"
 
 #include "engine/base/Log.h"
@@ -73,11 +75,14 @@ int openInput(const host::HostOptions& options)
     return descriptor;
 }
 
-// Read through a buffer of the descriptor's own, so that a read that fails ends the run with its cause
-// rather than passing for the end of the input.
+// Read and write through buffers of the descriptors' own, so that a read that fails ends the run with
+// its cause rather than passing for the end of the input, and a write that fails with its cause rather
+// than unseen.
 int play(const host::HostOptions& options, int input)
 {
-    host::HostSession session(std::cout, std::cerr, options.wholeLog);
+    host::FileDescriptorOutput report(STDOUT_FILENO);
+    std::ostream out(&report);
+    host::HostSession session(out, std::cerr, options.wholeLog);
     host::FileDescriptorBuffer buffer(input);
     std::istream in(&buffer);
     if (!options.scriptFile.empty())
@@ -103,10 +108,13 @@ int main(int argc, char** argv)
     if (!startGame(options))
         return host::HostOptions::EXIT_FAILED;
     host::ScreenReport::setGameSection(host::GameReport::write);
+    host::StopSignal::install();
     const int status = play(options, input);
     if (input != STDIN_FILENO)
         ::close(input);
     // The scenes end before the process does, so that nothing of the game outlives the engine.
     eng::Director::getInstance().reset();
+    if (const int signalNumber = host::StopSignal::received(); signalNumber != 0)
+        return host::StopSignal::endAs(signalNumber);
     return status;
 }

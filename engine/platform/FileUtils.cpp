@@ -273,10 +273,12 @@ bool FileUtils::writeStringToFile(const std::string& contents, const std::string
     const std::string parent = std::filesystem::path(path).parent_path().string();
     const std::string folder = parent.empty() ? "." : parent;
     if (!holds(path, contents)) {
-        if (!replaceFile(contents, path, error))
-            return false;
+        std::string cause;
+        if (!replaceFile(contents, path, &cause))
+            return failedWrite(path, cause, error);
         unsyncedFolders_.insert(folder);
     }
+    failedWrites_.erase(path);
     return sync == FolderSync::LATER || syncWrittenFolder(folder, error);
 }
 
@@ -334,13 +336,19 @@ bool FileUtils::syncWrittenFolder(const std::string& folder, std::string* error)
 {
     if (unsyncedFolders_.count(folder) == 0)
         return true;
-    if (!syncFolder(folder, writeCounts_.syncs)) {
-        if (error != nullptr)
-            *error = "written, but the folder " + folder + " could not be synced: " + reason();
-        return false;
-    }
+    if (!syncFolder(folder, writeCounts_.syncs))
+        return failedWrite(folder, "written, but the folder " + folder + " could not be synced: " + reason(), error);
     unsyncedFolders_.erase(folder);
+    failedWrites_.erase(folder);
     return true;
+}
+
+bool FileUtils::failedWrite(const std::string& path, const std::string& cause, std::string* error)
+{
+    failedWrites_[path] = cause;
+    if (error != nullptr)
+        *error = cause;
+    return false;
 }
 
 void FileUtils::removeStaleTemporaryFiles() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -69,6 +70,13 @@ public:
     // killed before its rename leaves them; each removal is logged.
     void removeStaleTemporaryFiles() const;
 
+    // The files whose last write failed, and the folders whose last sync failed, each with the cause;
+    // the next write or sync of it that succeeds takes it off. So that a host can say at its end which
+    // progress was not kept, though each cause is logged only once.
+    const std::map<std::string, std::string>& getFailedWrites() const { return failedWrites_; }
+    // Forgets them, as a new process starts; for tests.
+    void forgetFailedWrites() { failedWrites_.clear(); }
+
     // What the writes of this process have asked of the disk, for benchmarks and tests.
     struct WriteCounts {
         long filesWritten = 0;  // files renamed into place
@@ -84,11 +92,14 @@ private:
     bool holds(const std::string& path, const std::string& contents) const;
     bool replaceFile(const std::string& contents, const std::string& path, std::string* error);
     bool syncWrittenFolder(const std::string& folder, std::string* error);
+    // Records the failure of path; returns false.
+    bool failedWrite(const std::string& path, const std::string& cause, std::string* error);
 
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
     std::set<std::string> unsyncedFolders_;  // renamed into since their last sync
+    std::map<std::string, std::string> failedWrites_;
     WriteCounts writeCounts_;
 };
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -360,6 +361,38 @@ TEST_F(FileUtilsTest, ASaveFolderIsSyncedOnceAsItIsSet)
         return std::string{};
     });
     EXPECT_EQ(childFault, "");
+}
+
+// The record of what is not saved: a file whose write failed, with the cause, until a write of it
+// succeeds; a folder whose sync failed, until a sync of it succeeds. A folder that has become a file
+// cannot be synced, even by root.
+TEST_F(FileUtilsTest, FilesAndFoldersWhoseLastWriteFailedAreKeptWithTheCauseUntilOneSucceeds)
+{
+    using Failures = std::map<std::string, std::string>;
+    FileUtils& files = FileUtils::getInstance();
+    const std::string folder = writablePath() + "save";
+    const std::string item = folder + "/Item.csv";
+    const std::string hint = folder + "/Hint.csv";
+    EXPECT_EQ(files.getFailedWrites(), Failures{});
+
+    EXPECT_FALSE(files.writeStringToFile("one", item));
+    EXPECT_FALSE(files.writeStringToFile("two", hint, nullptr, FileUtils::FolderSync::LATER));
+    EXPECT_EQ(files.getFailedWrites(), (Failures{{item, "No such file or directory"}, {hint, "No such file or directory"}}));
+    std::filesystem::create_directory(folder);
+    ASSERT_TRUE(files.writeStringToFile("one", item));
+    EXPECT_EQ(files.getFailedWrites(), (Failures{{hint, "No such file or directory"}})) << "only the file written";
+
+    ASSERT_TRUE(files.writeStringToFile("two", hint, nullptr, FileUtils::FolderSync::LATER));
+    std::filesystem::rename(folder, folder + ".away");
+    writeFile(folder, "a file in the folder's place");
+    std::string error;
+    EXPECT_FALSE(files.syncWrittenFolders(&error));
+    EXPECT_EQ(files.getFailedWrites(), (Failures{{folder, error}}));
+    EXPECT_EQ(error, "written, but the folder " + folder + " could not be synced: Not a directory");
+    std::filesystem::remove(folder);
+    std::filesystem::rename(folder + ".away", folder);
+    ASSERT_TRUE(files.writeStringToFile("one", item)) << "the same bytes: nothing written, the folder synced";
+    EXPECT_EQ(files.getFailedWrites(), Failures{});
 }
 
 TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndExists)

@@ -1,6 +1,9 @@
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,6 +11,7 @@
 #include "host/Command.h"
 #include "host/CommandRunner.h"
 #include "host/ScreenReport.h"
+#include "host/StopSignal.h"
 
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
@@ -205,6 +209,27 @@ TEST_F(CommandRunnerTest, WaitAdvancesTheClockByWholeFramesOfASixtiethOfASecond)
         }
     }
     EXPECT_EQ(fired, (std::vector<unsigned long>{30}));
+}
+
+// A signal that comes in the 30th frame of a long wait stops it there, with the screen as it stands.
+// In a child process, so that the handlers and the signal end with it; its status is the frame reached.
+TEST_F(CommandRunnerTest, AWaitStopsAtTheFrameBoundaryAfterAStopSignal)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        StopSignal::install();
+        screen()->runAction(eng::Sequence::create(
+            {eng::DelayTime::create(0.5f), eng::CallFunc::create([] { std::raise(SIGTERM); })}));
+        const CommandRunner::Result result = run("wait 3600");
+        const bool stopped = result.ok && StopSignal::received() == SIGTERM &&
+                             result.output.find("clock: 0.500 s, frame 30\n") != std::string::npos;
+        ::_exit(stopped ? static_cast<int>(frame()) : 255);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 30);
 }
 
 TEST_F(CommandRunnerTest, TheRecordsShowOnlyWhatIsNewSinceTheLastCommand)

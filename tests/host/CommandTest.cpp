@@ -1,3 +1,4 @@
+#include <cctype>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -132,6 +133,21 @@ TEST(Command, HelpGivesEveryCommandOneLine)
         const size_t end = help.find('\n', line + 1);
         EXPECT_GT(end - line, std::string(form).size() + 10) << "a form with what it does";
     }
+}
+
+// What a user cannot guess from the form: a wait has a limit and runs whole frames only.
+TEST(Command, HelpSaysHowLongAWaitMayBeAndThatItRoundsToWholeFrames)
+{
+    const std::string help = Command::help();
+    const size_t line = help.find("  wait S  ");
+    ASSERT_NE(line, std::string::npos) << help;
+    const std::string wait = help.substr(line, help.find('\n', line) - line);
+    const std::string limit = "at most " + TextFormat::number(Command::MAX_WAIT_SECONDS);
+    const size_t said = wait.find(limit);
+    ASSERT_NE(said, std::string::npos) << wait;
+    EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(wait[said + limit.size()]))) << wait;
+    EXPECT_NE(wait.find("rounded to the nearest whole frame"), std::string::npos) << wait;
+    EXPECT_NE(wait.find("less than 1/120 s runs none"), std::string::npos) << wait;
 }
 
 } // namespace

@@ -200,6 +200,30 @@ TEST(HostOptions, HelpEndsWithSuccessAndABadCommandLineWithTheUsageStatusAndTheR
     }
 }
 
+// "--language=" gives no value: it is refused, not taken for the option whose value is the next argument.
+TEST(HostOptions, AnEmptyValueAfterAnEqualsSignIsAUsageError)
+{
+    const std::vector<std::vector<const char*>> cases = {
+        {"--language=", "--log"},
+        {"--save=", "--log"},
+        {"--resources=", "--log"},
+        {"--script=", "--log"},
+        {"--log", "--language="},
+    };
+    for (const std::vector<const char*>& args : cases) {
+        const std::string option = args.front() == std::string("--log") ? args.back() : args.front();
+        SCOPED_TRACE(option);
+        const Parsed parsed = parse(args);
+        EXPECT_EQ(parsed.status, HostOptions::EXIT_USAGE);
+        EXPECT_EQ(parsed.err.rfind(option + ": the value is empty; give one, as " + option, 0), 0u) << parsed.err;
+    }
+
+    const Parsed given = parse({"--language=ko", "--log"});
+    EXPECT_EQ(given.status, std::nullopt) << given.err;
+    EXPECT_EQ(given.options.language, "ko");
+    EXPECT_TRUE(given.options.wholeLog);
+}
+
 TEST(HostOptions, LogAsksForTheWholeLog)
 {
     EXPECT_FALSE(parse({}).options.wholeLog);

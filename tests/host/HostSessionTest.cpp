@@ -1,14 +1,20 @@
 #include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "host/FileDescriptorOutput.h"
 #include "host/HostSession.h"
 #include "host/TextFormat.h"
 
 #include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/Button.h"
 #include "tests/support/FailingInput.h"
 #include "tests/support/WidgetSceneTest.h"
 
@@ -105,6 +111,14 @@ TEST_F(HostSessionTest, AScriptSavedWithAByteOrderMarkRunsFromItsFirstLine)
     EXPECT_EQ(yes, (Events{Type::BEGAN, Type::ENDED}));
 }
 
+TEST_F(HostSessionTest, AScriptSavedAsUtf16StopsAtOnceSayingScriptsAreUtf8)
+{
+    using namespace std::string_literals;
+    EXPECT_EQ(runScript("\xFF\xFEt\0a\0p\0 \0Y\0e\0s\0\n\0"s), 1);
+    EXPECT_EQ(err.str(), "play.txt line 1: the input is UTF-16 (it begins with a UTF-16 byte order mark); scripts are UTF-8\n");
+    EXPECT_TRUE(yes.empty());
+}
+
 TEST_F(HostSessionTest, AScriptStopsAtALineLongerThanTheLimitAndEchoesItCut)
 {
     EXPECT_EQ(runScript("wait 0.1\ntap " + TOO_LONG + "\ntap Yes\n"), 1);
@@ -188,6 +202,118 @@ TEST_F(HostSessionTest, AnInteractiveSessionWhoseReadFailsEndsWithTheCause)
     EXPECT_EQ(session.runInteractive(in), 1);
     EXPECT_EQ(err.str(), "error: the read failed: Input/output error\n");
     EXPECT_EQ(yes, (Events{Type::BEGAN, Type::ENDED}));
+}
+
+// A button whose every tap saves a file of a folder that is there or not by the tap: folderPresent
+// holds one letter a tap, 'x' for a folder gone and '.' for one there, so the tap's save fails or works.
+class UnsavedFilesTest : public HostSessionTest {
+protected:
+    void SetUp() override
+    {
+        HostSessionTest::SetUp();
+        addButton(screen(), "Save", {400, 300}, saves)->addTouchEventListener([this](eng::Ref*, Type type) {
+            if (type == Type::ENDED)
+                save();
+        });
+    }
+
+    void save()
+    {
+        const bool present = taps < folderPresent.size() && folderPresent[taps] == '.';
+        ++taps;
+        std::filesystem::remove_all(folder());
+        if (present)
+            std::filesystem::create_directory(folder());
+        (void)eng::FileUtils::getInstance().writeStringToFile("tap " + std::to_string(taps), path());
+    }
+    std::string folder() const { return writablePath() + "save"; }
+    std::string path() const { return folder() + "/Item.csv"; }
+    std::string unsaved(const std::string& since) const
+    {
+        return "kelvanor: " + path() + " is not saved: every save of it since " + since +
+               " failed: No such file or directory\n";
+    }
+
+    std::string folderPresent;
+    size_t taps = 0;
+    Events saves;
+};
+
+TEST_F(UnsavedFilesTest, AtItsEndAScriptNamesEachFileWhoseLastSaveFailedWithTheCommandItFailsSince)
+{
+    const struct {
+        const char* folderPresent;
+        const char* script;
+        std::string err;
+    } cases[] = {
+        {"xx", "tap Save\nwait 0.1\ntap Save\n", unsaved("play.txt line 1 (tap Save)")},
+        {".x", "tap Save\nwait 0.1\ntap Save\n", unsaved("play.txt line 3 (tap Save)")},
+        {"x.", "tap Save\nwait 0.1\ntap Save\n", ""},
+        {"x.x", "tap Save\ntap Save\n# again\ntap Save  # the last\n", unsaved("play.txt line 4 (tap Save)")},
+        {"xx", "tap Save\nquit\ntap Save\n", unsaved("play.txt line 1 (tap Save)")},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.folderPresent) + ": " + test.script);
+        eng::FileUtils::getInstance().forgetFailedWrites();
+        HostSession fresh(out, err);
+        folderPresent = test.folderPresent;
+        taps = 0;
+        err.str("");
+        std::istringstream in(test.script);
+        EXPECT_EQ(fresh.runScript(in, "play.txt"), 0) << "the status is that of the script";
+        EXPECT_EQ(err.str(), test.err);
+    }
+}
+
+TEST_F(UnsavedFilesTest, AFailureBeforeTheFirstCommandIsSinceTheGameStartedAndAFailedScriptKeepsItsStatus)
+{
+    (void)eng::FileUtils::getInstance().writeStringToFile("started", path());
+
+    EXPECT_EQ(runScript("wait 0.1\ntap missing\n"), 1);
+    const std::string stop = "play.txt line 2: tap missing: no visible, touch-enabled widget is named \"missing\"";
+    EXPECT_EQ(err.str().rfind(stop, 0), 0u) << err.str();
+    EXPECT_EQ(err.str().substr(err.str().find("kelvanor: ")), unsaved("the game started"));
+}
+
+TEST_F(UnsavedFilesTest, AnInteractiveSessionNamesTheLineOfTheCommandToo)
+{
+    folderPresent = "xx";
+    std::istringstream in("wait 0.1\ntap Save\ntap Save\n");
+
+    EXPECT_EQ(session.runInteractive(in), 0);
+    EXPECT_EQ(err.str(), unsaved("line 2 (tap Save)"));
+}
+
+// Nothing after the failed write runs, and nothing says the session went well.
+TEST_F(HostSessionTest, AReportThatCannotBeWrittenEndsTheSessionWithTheCause)
+{
+    const struct {
+        const char* path;
+        int flags;
+        const char* cause;
+    } cases[] = {
+        {"/dev/full", O_WRONLY, "No space left on device"},
+        {"/dev/null", O_RDONLY, "Bad file descriptor"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.path);
+        const int descriptor = ::open(test.path, test.flags | O_CLOEXEC);
+        ASSERT_GE(descriptor, 0);
+        FileDescriptorOutput buffer(descriptor);
+        std::ostream failing(&buffer);
+        std::ostringstream errors;
+        for (const bool interactive : {false, true}) {
+            errors.str("");
+            failing.clear();
+            HostSession broken(failing, errors);
+            std::istringstream in("tap Yes\n");
+            EXPECT_EQ(interactive ? broken.runInteractive(in) : broken.runScript(in, "play.txt"), 1);
+            EXPECT_EQ(errors.str(), std::string("kelvanor: cannot write the report: ") + test.cause + "\n");
+        }
+        ::close(descriptor);
+    }
+    EXPECT_TRUE(yes.empty());
+    EXPECT_EQ(frame(), 0u);
 }
 
 } // namespace

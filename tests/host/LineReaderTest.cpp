@@ -98,6 +98,36 @@ TEST(LineReader, SplitsTheInputAtLineBreaksAndSkipsAByteOrderMarkAtItsStart)
     }
 }
 
+// "wait 1" and a line break as editors save it in the other Unicode encodings, each after its byte order
+// mark: the input fails at once, saying which encoding it is, rather than reading as garbage commands.
+TEST(LineReader, AnInputThatStartsWithAUtf16OrUtf32ByteOrderMarkFailsSayingScriptsAreUtf8)
+{
+    using namespace std::string_literals;
+    const struct {
+        std::string input;
+        const char* encoding;
+    } cases[] = {
+        {"\xFF\xFEw\0a\0i\0t\0 \0" "1\0\n\0"s, "UTF-16"},
+        {"\xFE\xFF\0w\0a\0i\0t\0 \0" "1\0\n"s, "UTF-16"},
+        {"\xFF\xFE\0\0w\0\0\0\n\0\0\0"s, "UTF-32"},
+        {"\0\0\xFE\xFF\0\0\0w\0\0\0\n"s, "UTF-32"},
+        {"\xFF\xFE"s, "UTF-16"},
+        {"\xFE\xFF\n"s, "UTF-16"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(::testing::PrintToString(test.input));
+        std::stringbuf in(test.input);
+        LineReader reader(in);
+        const LineReader::Line line = reader.next();
+        EXPECT_EQ(line.status, Status::FAILED);
+        EXPECT_EQ(line.number, 1);
+        EXPECT_EQ(line.error, "the input is " + std::string(test.encoding) + " (it begins with a " + test.encoding +
+                                  " byte order mark); scripts are UTF-8");
+    }
+    // The same bytes later are no mark.
+    EXPECT_EQ(readAll("look\n\xFF\xFEw\n"), (std::vector<Read>{{Status::LINE, "look"}, {Status::LINE, "\xFF\xFEw"}}));
+}
+
 TEST(LineReader, RefusesALineLongerThanTheLimitAndGoesOnAfterIt)
 {
     const std::string longest(LIMIT, 'a');

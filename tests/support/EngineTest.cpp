@@ -45,6 +45,7 @@ void EngineTest::SetUp()
     const char* resources = std::getenv("KELVANOR_TEST_RESOURCES");
     files.setResourceRoot(resources != nullptr ? resources : KELVANOR_RESOURCE_ROOT);
     files.setSearchPaths({});
+    files.forgetFailedWrites();
     KeyValueStore::destroyInstance();
     ui::Text::clearFixedSizes();
 }
