@@ -124,7 +124,7 @@ CommandRunner::Result CommandRunner::carryOut(const Command& command)
 std::string CommandRunner::report()
 {
     std::ostringstream out;
-    out << ScreenReport::render(ScreenScan::ofRunningScene());
+    out << ScreenReport::render(ScreenScan::ofShownScene());
     const std::vector<std::string> lines = records_.takeNew();
     if (lines.empty()) {
         out << "since the last command: nothing asked\n";
