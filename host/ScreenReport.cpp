@@ -56,18 +56,6 @@ void writeLayers(std::ostream& out, const ScreenScan& scan)
         out << "  " << layer.path << "  " << layer.className << '\n';
 }
 
-// What keeps every widget from taking a tap for a while, or empty when nothing the host can see does.
-const char* passingHold(const ScreenScan& scan)
-{
-    if (eng::Director::getInstance().isInTransition())
-        return "a fade runs";
-    if (scan.isHeldByTouchBlock())
-        return "a touch block is up";
-    if (scan.isAnimating())
-        return "an animation runs (an intro or a transition)";
-    return "";
-}
-
 void writeWidgets(std::ostream& out, const ScreenScan& scan)
 {
     if (!eng::Director::getInstance().isAnimating()) {
@@ -75,8 +63,7 @@ void writeWidgets(std::ostream& out, const ScreenScan& scan)
         return;
     }
     if (scan.getWidgets().empty()) {
-        const std::string hold = passingHold(scan);
-        out << "widgets: none takes a tap" << (hold.empty() ? "" : " while " + hold + "; `wait` lets it go on") << '\n';
+        out << "widgets: none takes a tap" << scan.getWaitNote() << '\n';
         return;
     }
     out << "widgets:\n";

@@ -168,7 +168,8 @@ ScreenScan::ScreenScan(eng::Scene* scene)
     sortByReach();
     texts_ = uncovered(textCandidates_);
     pictures_ = uncovered(pictureCandidates_);
-    animating_ = widgets_.empty() && eng::Director::getInstance().getActionManager().hasRunningActionsUnder(scene);
+    if (const std::string hold = holdOfEveryWidget(*scene); !hold.empty())
+        waitNote_ = " while " + hold + "; `wait` lets it go on";
 }
 
 std::vector<ScreenScan::Widget> ScreenScan::findWidgets(const std::vector<Widget>& widgets, const std::string& path)
@@ -258,8 +259,8 @@ ScreenScan::Placement ScreenScan::insideOf(const eng::Node& node, const Placemen
         return placement;
     Placement inside = placement;
     const eng::Node* stencil = clip->getStencil();
-    const bool hasHole = inside.hole.size.width > 0.0f && inside.hole.size.height > 0.0f;
-    if (!clip->isInverted() || stencil == nullptr || stencil->getChildrenCount() > 0 || hasHole) {
+    const bool nested = !(placement.hole == eng::Rect{});
+    if (!clip->isInverted() || stencil == nullptr || stencil->getChildrenCount() > 0 || nested) {
         inside.mayCover = false;
         return inside;
     }
@@ -305,6 +306,22 @@ void ScreenScan::sortByReach()
         coveredWidgets_.push_back(std::move(widget));
     }
     candidates_.clear();
+}
+
+// With no widget taking a tap, what holds them that will pass: the fade holds every touch back, a
+// touch block the ones at some widget's centre, and an action may yet make a widget touchable.
+std::string ScreenScan::holdOfEveryWidget(const eng::Scene& scene) const
+{
+    eng::Director& director = eng::Director::getInstance();
+    if (!widgets_.empty())
+        return "";
+    if (director.isInTransition())
+        return "a fade runs";
+    if (heldByTouchBlock_)
+        return "a touch block is up";
+    if (director.getActionManager().hasRunningActionsUnder(&scene))
+        return "an animation runs (an intro or a transition)";
+    return "";
 }
 
 void ScreenScan::addText(eng::Node& node, const std::string& path, const Drawn& drawn)

@@ -40,16 +40,16 @@ public:
         // else why it does not: "the fade holds every touch back", "<what> takes a tap there first".
         std::string heldBy;
     };
-    // A visible text, button title or edit box that is not empty, shows above opacity 0 and is not
-    // covered.
+    // A visible text, button title or edit box that is not empty, shows above opacity 0, has its box on
+    // the canvas and is not covered.
     struct Text {
         std::string path;
         std::string kind;  // "text", "button", "edit box" or "edit box, editing"
         std::string text;
         uint8_t opacity = 255;
     };
-    // A picture shown through every ancestor (displayed opacity above 0, no scale of 0) that is not
-    // covered. An image or sprite with its file, or a tinted widget without one that shows its state by
+    // A picture shown through every ancestor (displayed opacity above 0, no scale of 0) that has its box
+    // on the canvas and is not covered. An image or sprite with its file, or a tinted widget without one that shows its state by
     // its colour alone.
     struct Picture {
         std::string path;
@@ -80,11 +80,11 @@ public:
     const std::vector<Widget>& getWidgets() const { return widgets_; }
     // The others, each with what holds a tap at its centre back.
     const std::vector<Widget>& getCoveredWidgets() const { return coveredWidgets_; }
-    // Whether a touch block takes the tap at some widget's centre first.
-    bool isHeldByTouchBlock() const { return heldByTouchBlock_; }
-    // Whether, with no widget taking a tap, an action runs on a node of the scene: an intro that has
-    // not yet made a widget touchable, say.
-    bool isAnimating() const { return animating_; }
+    // With no widget taking a tap, what holds them for a while and that waiting lets it go on (" while a
+    // touch block is up; `wait` lets it go on"): a fade, a touch block, or an action running in the scene,
+    // as an intro that has not yet made its widget touchable; empty when widgets take a tap or nothing
+    // the scan can see holds them.
+    const std::string& getWaitNote() const { return waitNote_; }
     const std::vector<Text>& getTexts() const { return texts_; }
     const std::vector<Picture>& getPictures() const { return pictures_; }
     const std::vector<Layer>& getLayers() const { return layers_; }
@@ -131,6 +131,7 @@ private:
     void addWidget(const eng::Node& node, const std::string& path);
     // Sorts the candidates into those a tap at their centre reaches and the covered ones.
     void sortByReach();
+    std::string holdOfEveryWidget(const eng::Scene& scene) const;
     void addText(eng::Node& node, const std::string& path, const Drawn& drawn);
     void addPicture(const eng::Node& node, const std::string& path, const Drawn& drawn);
     void addCover(const eng::Node& node, const Placement& placement, const Drawn& drawn);
@@ -144,8 +145,8 @@ private:
     std::string screenClassName_;
     std::vector<Widget> widgets_;
     std::vector<Widget> coveredWidgets_;
-    bool heldByTouchBlock_ = false;
-    bool animating_ = false;
+    bool heldByTouchBlock_ = false;  // a touch block takes the tap at some widget's centre first
+    std::string waitNote_;
     // Gathered by the scan with their nodes, then sorted by reach and dropped.
     std::vector<std::pair<const eng::Node*, Widget>> candidates_;
     // Gathered by the scan, then dropped once the covered ones are left out.

@@ -378,7 +378,7 @@ TEST_F(CommandRunnerTest, OnlyWidgetsThatATapAtTheirCentreReachesAreOffered)
               std::string::npos);
     EXPECT_EQ(run("tap next").error, "no widget named \"next\" takes a tap now:\n"
                                      "  next  button at (320, 568): the fade holds every touch back\n"
-                                     "the widgets that take a tap: none");
+                                     "the widgets that take a tap: none while a fade runs; `wait` lets it go on");
     ASSERT_TRUE(run("wait 1").ok);
     ASSERT_TRUE(run("tap next").ok);
     EXPECT_EQ(nextEvents, (Events{Type::BEGAN, Type::ENDED}));
