@@ -49,8 +49,8 @@ public:
         uint8_t opacity = 255;
     };
     // A picture shown through every ancestor (displayed opacity above 0, no scale of 0) that has its box
-    // on the canvas and is not covered. An image or sprite with its file, or a tinted widget without one that shows its state by
-    // its colour alone.
+    // on the canvas and is not covered. An image or sprite with its file, or a tinted widget without one
+    // that shows its state by its colour alone.
     struct Picture {
         std::string path;
         std::string kind;  // "image", "sprite" or, for a tinted widget without a file, the widget's kind
@@ -124,13 +124,14 @@ private:
         Drawn drawn;
     };
 
-    // Draws a node's children of negative local z-order before it and the others after it.
+    // Goes through a node in drawing order: its children of negative local z-order, itself, the others.
     void scan(eng::Node& node, const std::string& parentPath, const Placement& parent);
     void draw(eng::Node& node, const std::string& path, const Placement& placement);
     static Placement insideOf(const eng::Node& node, const Placement& placement);
     void addWidget(const eng::Node& node, const std::string& path);
     // Sorts the candidates into those a tap at their centre reaches and the covered ones.
     void sortByReach();
+    // With no widget taking a tap, what holds them that will pass, or empty.
     std::string holdOfEveryWidget(const eng::Scene& scene) const;
     void addText(eng::Node& node, const std::string& path, const Drawn& drawn);
     void addPicture(const eng::Node& node, const std::string& path, const Drawn& drawn);
