@@ -45,10 +45,10 @@ bool runsTheGame(Command::Kind kind)
     }
 }
 
-std::string listed(const std::vector<ScreenScan::Widget>& widgets)
+std::string listed(const std::vector<ScreenScan::Widget>& widgets, const std::string& noneNote = "")
 {
     if (widgets.empty())
-        return " none";
+        return " none" + noneNote;
     std::string text;
     for (const ScreenScan::Widget& widget : widgets) {
         text += "\n  " + widget.path + "  " + widget.kind + " at " + TextFormat::point(widget.centre);
@@ -125,7 +125,7 @@ CommandRunner::Result CommandRunner::carryOut(const Command& command)
 std::string CommandRunner::report()
 {
     std::ostringstream out;
-    out << ScreenReport::render(ScreenScan::ofRunningScene());
+    out << ScreenReport::render(ScreenScan::ofShownScene());
     const std::vector<std::string> lines = records_.takeNew();
     if (lines.empty()) {
         out << "since the last command: nothing asked\n";
@@ -154,9 +154,9 @@ CommandRunner::Result CommandRunner::tapWidget(const std::string& path)
     const std::vector<ScreenScan::Widget> covered = ScreenScan::findWidgets(scan.getCoveredWidgets(), path);
     if (!covered.empty())
         return failure("no widget named " + named + " takes a tap now:" + listed(covered) +
-                       "\nthe widgets that take a tap:" + listed(scan.getWidgets()));
+                       "\nthe widgets that take a tap:" + listed(scan.getWidgets(), scan.getWaitNote()));
     return failure("no visible, touch-enabled widget is named " + named +
-                   "; the widgets that take a tap:" + listed(scan.getWidgets()));
+                   "; the widgets that take a tap:" + listed(scan.getWidgets(), scan.getWaitNote()));
 }
 
 CommandRunner::Result CommandRunner::tapPoint(const eng::Vec2& point)

@@ -25,6 +25,12 @@ std::string colour(const eng::Color3B& color)
     return "(" + std::to_string(color.r) + ", " + std::to_string(color.g) + ", " + std::to_string(color.b) + ")";
 }
 
+std::string screenClassOf(const eng::Scene* scene)
+{
+    return scene != nullptr && !scene->getChildren().empty() ? ScreenScan::className(*scene->getChildren().front())
+                                                             : "(none)";
+}
+
 void writeHeader(std::ostream& out, const ScreenScan& scan)
 {
     const eng::Director& director = eng::Director::getInstance();
@@ -33,13 +39,9 @@ void writeHeader(std::ostream& out, const ScreenScan& scan)
     std::snprintf(clock, sizeof clock, "clock: %.3f s, frame %lu\n", director.getTotalTime(), director.getFrameIndex());
     out << clock;
     if (director.isInTransition()) {
-        const eng::Color3B& color = director.getTransitionColor();
-        const eng::Scene* outgoing = director.getOutgoingScene();
-        const std::string from = outgoing != nullptr && !outgoing->getChildren().empty()
-                                     ? ScreenScan::className(*outgoing->getChildren().front())
-                                     : "(none)";
-        out << "fade: from " << from << ", cover " << int{director.getTransitionCoverOpacity()} << " of 255, colour "
-            << colour(color) << '\n';
+        out << "fade: from " << screenClassOf(director.getOutgoingScene()) << " to "
+            << screenClassOf(director.getRunningScene()) << ", cover " << int{director.getTransitionCoverOpacity()}
+            << " of 255, colour " << colour(director.getTransitionColor()) << '\n';
     }
     if (!director.isAnimating())
         out << "frame loop: stopped\n";
@@ -61,7 +63,7 @@ void writeWidgets(std::ostream& out, const ScreenScan& scan)
         return;
     }
     if (scan.getWidgets().empty()) {
-        out << "widgets: none takes a tap\n";
+        out << "widgets: none takes a tap" << scan.getWaitNote() << '\n';
         return;
     }
     out << "widgets:\n";

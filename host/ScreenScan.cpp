@@ -4,12 +4,16 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/TouchListener.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -77,15 +81,6 @@ eng::Vec2 centreOf(const eng::Node& node)
     return node.convertToWorldSpace({size.width / 2.0f, size.height / 2.0f});
 }
 
-bool isShrunkToNothing(const eng::Node& node)
-{
-    for (const eng::Node* each = &node; each != nullptr; each = each->getParent()) {
-        if (each->getScale() == 0.0f)
-            return true;
-    }
-    return false;
-}
-
 // The file an image or a sprite shows, with its kind; an empty file for every other node.
 std::pair<std::string, std::string> pictureOf(const eng::Node& node)
 {
@@ -98,17 +93,63 @@ std::pair<std::string, std::string> pictureOf(const eng::Node& node)
     return {};
 }
 
-// The nearest layer that holds the node or is the node, or the node itself outside every layer.
-const eng::Node& layerOf(const eng::Node& node)
+// What a picture node shows: the kind and file of an image or sprite that has a file, or the kind of a
+// tinted widget without one, which shows its state by its colour alone. A text widget's colour is its
+// text's, not a picture's tint.
+std::optional<std::pair<std::string, std::string>> shownPicture(const eng::Node& node)
 {
-    for (const eng::Node* each = &node; each != nullptr; each = each->getParent()) {
-        if (dynamic_cast<const eng::Layer*>(each) != nullptr)
-            return *each;
+    auto picture = pictureOf(node);
+    if (!picture.second.empty())
+        return picture;
+    const auto* widget = dynamic_cast<const eng::ui::Widget*>(&node);
+    if (widget == nullptr || dynamic_cast<const eng::ui::Text*>(widget) != nullptr ||
+        node.getColor() == eng::Color3B::WHITE)
+        return std::nullopt;
+    return std::make_pair(std::string(kindOf(*widget)), std::string());
+}
+
+// The extent of what a stencil draws, in its own coordinates: a draw node's shapes, else its content.
+eng::Rect stencilShape(const eng::Node& stencil)
+{
+    const auto* shapes = dynamic_cast<const eng::DrawNode*>(&stencil);
+    if (shapes == nullptr)
+        return {eng::Vec2::ZERO, stencil.getContentSize()};
+    std::vector<std::pair<eng::Vec2, float>> points;  // each with the radius drawn around it
+    for (const eng::DrawnPolygon& polygon : shapes->getPolygons()) {
+        for (const eng::Vec2& vertex : polygon.vertices)
+            points.emplace_back(vertex, polygon.borderWidth);
     }
-    return node;
+    for (const eng::DrawnSegment& segment : shapes->getSegments()) {
+        points.emplace_back(segment.from, segment.radius);
+        points.emplace_back(segment.to, segment.radius);
+    }
+    for (const eng::DrawnDot& dot : shapes->getDots())
+        points.emplace_back(dot.position, dot.radius);
+    if (points.empty())
+        return {};
+    float minX = points.front().first.x, maxX = minX, minY = points.front().first.y, maxY = minY;
+    for (const auto& [point, radius] : points) {
+        minX = std::min(minX, point.x - radius);
+        maxX = std::max(maxX, point.x + radius);
+        minY = std::min(minY, point.y - radius);
+        maxY = std::max(maxY, point.y + radius);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+// The director's fade at its full cover hides the whole screen.
+bool fadeCoversAll()
+{
+    const eng::Director& director = eng::Director::getInstance();
+    return director.isInTransition() && director.getTransitionCoverOpacity() == 255;
 }
 
 } // namespace
+
+ScreenScan ScreenScan::ofShownScene()
+{
+    return ScreenScan(eng::Director::getInstance().getShownScene());
+}
 
 ScreenScan ScreenScan::ofRunningScene()
 {
@@ -123,10 +164,12 @@ ScreenScan::ScreenScan(eng::Scene* scene)
         screen_ = scene->getChildren().front();
         screenClassName_ = className(*screen_);
     }
-    scan(*scene, "");
+    scan(*scene, "", Placement{});
     sortByReach();
     texts_ = uncovered(textCandidates_);
     pictures_ = uncovered(pictureCandidates_);
+    if (const std::string hold = holdOfEveryWidget(*scene); !hold.empty())
+        waitNote_ = " while " + hold + "; `wait` lets it go on";
 }
 
 std::vector<ScreenScan::Widget> ScreenScan::findWidgets(const std::vector<Widget>& widgets, const std::string& path)
@@ -173,22 +216,56 @@ bool ScreenScan::isTouchBlock(const eng::Node& node)
            node.getDisplayedOpacity() == 0;
 }
 
-// Parents before children; a hidden node hides everything below it. An unnamed node shows under a
-// last name that no tap by name can match, and leaves its children's paths as they are.
-void ScreenScan::scan(eng::Node& node, const std::string& parentPath)
+// A hidden node hides everything below it. An unnamed node shows under a last name that no tap by name
+// can match, and leaves its children's paths as they are.
+void ScreenScan::scan(eng::Node& node, const std::string& parentPath, const Placement& parent)
 {
     if (!node.isVisible())
         return;
-    order_.emplace(&node, order_.size());
     const std::string name = shownName(node);
     const std::string shownPath = parentPath.empty() ? name : parentPath + "/" + name;
-    addLayer(node, shownPath);
-    addWidget(node, shownPath);
-    addText(node, shownPath);
-    addPicture(node, shownPath);
+    Placement placement = parent;
+    placement.toWorld = parent.toWorld * node.getNodeToParentTransform();
+    const Placement inside = insideOf(node, placement);
     const std::string& childrenPath = node.getName().empty() ? parentPath : shownPath;
-    for (eng::Node* child : node.getChildren())
-        scan(*child, childrenPath);
+    const eng::Vector<eng::Node*>& children = node.getChildren();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child)
+        scan(**child, childrenPath, inside);
+    draw(node, shownPath, placement);
+    for (; child != children.end(); ++child)
+        scan(**child, childrenPath, inside);
+}
+
+void ScreenScan::draw(eng::Node& node, const std::string& path, const Placement& placement)
+{
+    Drawn drawn{ScreenCover::Box::of(placement.toWorld, node.getContentSize()), {node.getGlobalZOrder(), drawn_++}};
+    drawn.shows =
+        node.getDisplayedOpacity() > 0 && placement.toWorld.isInvertible() && drawn.box.overlapsCanvas();
+    addLayer(node, path);
+    addWidget(node, path);
+    addText(node, path, drawn);
+    addPicture(node, path, drawn);
+    addCover(node, placement, drawn);
+}
+
+// Inside a clipping node what is drawn may be cut away, so nothing there counts as opaque; but for an
+// inverted one whose stencil has no children of its own, which draws everywhere but over the stencil's
+// shape: there it is opaque outside that shape's box.
+ScreenScan::Placement ScreenScan::insideOf(const eng::Node& node, const Placement& placement)
+{
+    const auto* clip = dynamic_cast<const eng::ClippingNode*>(&node);
+    if (clip == nullptr)
+        return placement;
+    Placement inside = placement;
+    const eng::Node* stencil = clip->getStencil();
+    const bool nested = !(placement.hole == eng::Rect{});
+    if (!clip->isInverted() || stencil == nullptr || stencil->getChildrenCount() > 0 || nested) {
+        inside.mayCover = false;
+        return inside;
+    }
+    inside.hole = (placement.toWorld * stencil->getNodeToParentTransform()).apply(stencilShape(*stencil));
+    return inside;
 }
 
 // A widget shrunk to nothing (scale 0) shows nothing and takes no tap even at its own centre, so it is
@@ -222,6 +299,7 @@ void ScreenScan::sortByReach()
             continue;
         }
         const bool swallowed = !claimants.empty() && claimants.back()->isSwallowTouches();
+        heldByTouchBlock_ = heldByTouchBlock_ || (swallowed && isTouchBlock(*claimants.back()->getNode()));
         widget.heldBy = dispatcher.isHoldingTouchesBack() ? "the fade holds every touch back"
                         : swallowed ? describe(*claimants.back()->getNode()) + " takes a tap there first"
                                     : "it hears no touch now";
@@ -230,73 +308,75 @@ void ScreenScan::sortByReach()
     candidates_.clear();
 }
 
-// A text at opacity 0 shows nothing, as a picture does not.
-void ScreenScan::addText(eng::Node& node, const std::string& path)
+// With no widget taking a tap, what holds them that will pass: the fade holds every touch back, a
+// touch block the ones at some widget's centre, and an action may yet make a widget touchable.
+std::string ScreenScan::holdOfEveryWidget(const eng::Scene& scene) const
 {
-    const uint8_t opacity = node.getDisplayedOpacity();
-    if (opacity == 0)
+    eng::Director& director = eng::Director::getInstance();
+    if (!widgets_.empty())
+        return "";
+    if (director.isInTransition())
+        return "a fade runs";
+    if (heldByTouchBlock_)
+        return "a touch block is up";
+    if (director.getActionManager().hasRunningActionsUnder(&scene))
+        return "an animation runs (an intro or a transition)";
+    return "";
+}
+
+void ScreenScan::addText(eng::Node& node, const std::string& path, const Drawn& drawn)
+{
+    auto* box = dynamic_cast<eng::ui::EditBox*>(&node);
+    if (box != nullptr && box->isEditing() && editingBox_ == nullptr)
+        editingBox_ = box;
+    if (!drawn.shows)
         return;
+    const uint8_t opacity = node.getDisplayedOpacity();
     if (const auto* text = dynamic_cast<const eng::ui::Text*>(&node); text != nullptr && !text->getString().empty())
-        textCandidates_.push_back({&node, {path, "text", text->getString(), opacity}});
+        textCandidates_.push_back({{path, "text", text->getString(), opacity}, drawn});
     if (const auto* button = dynamic_cast<const eng::ui::Button*>(&node);
         button != nullptr && !button->getTitleText().empty())
-        textCandidates_.push_back({&node, {path, "button", button->getTitleText(), opacity}});
-    auto* box = dynamic_cast<eng::ui::EditBox*>(&node);
-    if (box == nullptr)
-        return;
-    if (box->isEditing() && editingBox_ == nullptr)
-        editingBox_ = box;
-    if (box->isEditing() || !box->getText().empty())
+        textCandidates_.push_back({{path, "button", button->getTitleText(), opacity}, drawn});
+    if (box != nullptr && (box->isEditing() || !box->getText().empty()))
         textCandidates_.push_back(
-            {&node, {path, box->isEditing() ? "edit box, editing" : "edit box", box->getText(), opacity}});
+            {{path, box->isEditing() ? "edit box, editing" : "edit box", box->getText(), opacity}, drawn});
 }
 
-// A text widget's colour is its text's, not a picture's tint.
-void ScreenScan::addPicture(const eng::Node& node, const std::string& path)
+void ScreenScan::addPicture(const eng::Node& node, const std::string& path, const Drawn& drawn)
 {
-    auto [kind, file] = pictureOf(node);
-    if (file.empty()) {
-        const auto* widget = dynamic_cast<const eng::ui::Widget*>(&node);
-        if (widget == nullptr || dynamic_cast<const eng::ui::Text*>(widget) != nullptr ||
-            node.getColor() == eng::Color3B::WHITE)
-            return;
-        kind = kindOf(*widget);
-    }
-    const uint8_t opacity = node.getDisplayedOpacity();
-    if (opacity == 0 || isShrunkToNothing(node) || !isOnCanvas(centreOf(node)))
+    if (!drawn.shows)
         return;
-    pictureCandidates_.push_back({&node, {path, std::move(kind), std::move(file), node.getColor(), opacity}});
+    auto picture = shownPicture(node);
+    if (!picture)
+        return;
+    pictureCandidates_.push_back(
+        {{path, std::move(picture->first), std::move(picture->second), node.getColor(), node.getDisplayedOpacity()},
+         drawn});
 }
 
-// A touch block shows nothing and a hidden node nothing either, so neither covers what lies under it.
-template <class Item>
-std::vector<Item> ScreenScan::uncovered(std::vector<std::pair<const eng::Node*, Item>>& candidates) const
+// A picture or a colour layer at full opacity hides what was drawn before it under its box; a touch
+// block, a clear colour layer and anything fading in or out hide nothing.
+void ScreenScan::addCover(const eng::Node& node, const Placement& placement, const Drawn& drawn)
 {
-    std::vector<eng::Vec2> centres;
-    for (const auto& candidate : candidates)
-        centres.push_back(centreOf(*candidate.first));
-    const auto showsNothing = [](const eng::TouchListener& listener) {
-        return isTouchBlock(*listener.getNode()) || !listener.getNode()->isVisibleInTree();
-    };
-    const std::vector<eng::Vector<eng::TouchListener*>> reached =
-        eng::Director::getInstance().getEventDispatcher().getClaimantsAt(centres, showsNothing);
+    if (!placement.mayCover || node.getDisplayedOpacity() != 255)
+        return;
+    if (dynamic_cast<const eng::ColorLayer*>(&node) == nullptr && !shownPicture(node))
+        return;
+    cover_.add(placement.toWorld, node.getContentSize(), drawn.order, placement.hole);
+}
+
+template <class Item>
+std::vector<Item> ScreenScan::uncovered(std::vector<Candidate<Item>>& candidates) const
+{
     std::vector<Item> kept;
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        if (!isCovered(*candidates[i].first, reached[i]))
-            kept.push_back(std::move(candidates[i].second));
+    if (!fadeCoversAll()) {
+        for (Candidate<Item>& candidate : candidates) {
+            if (!cover_.covers(candidate.drawn.box, candidate.drawn.order))
+                kept.push_back(std::move(candidate.item));
+        }
     }
     candidates.clear();
     return kept;
-}
-
-// The layer of the first taker of a tap at the node's centre covers the node when it comes after the
-// node in the scan: a layer that holds the node comes before it, as does one drawn under it.
-bool ScreenScan::isCovered(const eng::Node& node, const eng::Vector<eng::TouchListener*>& claimants) const
-{
-    if (claimants.empty() || !claimants.back()->isSwallowTouches())
-        return false;
-    const auto taker = order_.find(&layerOf(*claimants.back()->getNode()));
-    return taker != order_.end() && taker->second > order_.at(&node);
 }
 
 bool ScreenScan::isGameLayer(const eng::Node& node) const

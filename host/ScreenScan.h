@@ -2,18 +2,19 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "host/ScreenCover.h"
+
+#include "engine/base/AffineTransform.h"
 #include "engine/base/Color.h"
+#include "engine/base/Rect.h"
 #include "engine/base/Vec2.h"
-#include "engine/base/Vector.h"
 
 namespace eng {
 class Node;
 class Scene;
-class TouchListener;
 namespace ui {
 class EditBox;
 }
@@ -22,11 +23,11 @@ class EditBox;
 namespace host {
 
 // What a scene shows a player, gathered once from its visible nodes in drawing order: the screen
-// layer, the game's own layers over it, the widgets that take a tap, the texts and the pictures. A layer
-// on top covers a text or a picture when a tap at its centre, passing over touch blocks and hidden
-// nodes, is taken first by that layer: what a covered layer holds is left out. A node's path is the
-// names of its named ancestors and its own joined by '/'. Made, read and dropped within one command: it
-// keeps no references.
+// layer, the game's own layers over it, the widgets that take a tap, the texts and the pictures. A text
+// or picture shows when its box overlaps the canvas and nothing drawn after it at full opacity (a
+// picture, a colour layer) covers the whole box; a touch block, a clear layer and whatever is fading
+// cover nothing. A node's path is the names of its named ancestors and its own joined by '/'. Made,
+// read and dropped within one command: it keeps no references.
 class ScreenScan {
 public:
     // A visible, touch-enabled, enabled widget whose centre lies on the canvas and inside it.
@@ -39,17 +40,17 @@ public:
         // else why it does not: "the fade holds every touch back", "<what> takes a tap there first".
         std::string heldBy;
     };
-    // A visible text, button title or edit box that is not empty, shows above opacity 0 and that no layer
-    // on top covers.
+    // A visible text, button title or edit box that is not empty, shows above opacity 0, has its box on
+    // the canvas and is not covered.
     struct Text {
         std::string path;
         std::string kind;  // "text", "button", "edit box" or "edit box, editing"
         std::string text;
         uint8_t opacity = 255;
     };
-    // A picture shown through every ancestor (displayed opacity above 0, no scale of 0), whose centre
-    // lies on the canvas and that no layer on top covers. An image or sprite with its file, or a tinted
-    // widget without one that shows its state by its colour alone.
+    // A picture shown through every ancestor (displayed opacity above 0, no scale of 0) that has its box
+    // on the canvas and is not covered. An image or sprite with its file, or a tinted widget without one
+    // that shows its state by its colour alone.
     struct Picture {
         std::string path;
         std::string kind;  // "image", "sprite" or, for a tinted widget without a file, the widget's kind
@@ -66,7 +67,10 @@ public:
     // The last name of a widget that has none; it holds a space, so no tap by name matches it.
     static constexpr const char* UNNAMED = "(no name)";
 
-    // Of the director's running scene; empty when none runs.
+    // Of the scene the player sees: during a fade the outgoing one until the cover is complete; empty
+    // when none runs.
+    static ScreenScan ofShownScene();
+    // Of the director's running scene, the one touches go to: during a fade the incoming one.
     static ScreenScan ofRunningScene();
     explicit ScreenScan(eng::Scene* scene);
 
@@ -76,6 +80,11 @@ public:
     const std::vector<Widget>& getWidgets() const { return widgets_; }
     // The others, each with what holds a tap at its centre back.
     const std::vector<Widget>& getCoveredWidgets() const { return coveredWidgets_; }
+    // With no widget taking a tap, what holds them for a while and that waiting lets it go on (" while a
+    // touch block is up; `wait` lets it go on"): a fade, a touch block, or an action running in the scene,
+    // as an intro that has not yet made its widget touchable; empty when widgets take a tap or nothing
+    // the scan can see holds them.
+    const std::string& getWaitNote() const { return waitNote_; }
     const std::vector<Text>& getTexts() const { return texts_; }
     const std::vector<Picture>& getPictures() const { return pictures_; }
     const std::vector<Layer>& getLayers() const { return layers_; }
@@ -95,16 +104,41 @@ public:
     static bool isTouchBlock(const eng::Node& node);
 
 private:
-    void scan(eng::Node& node, const std::string& parentPath);
+    // What the scan hands down to a node: where its parent lies on the canvas and how a clipping node
+    // above it limits what it draws.
+    struct Placement {
+        eng::AffineTransform toWorld;
+        bool mayCover = true;  // false where a clip may cut what is drawn, so nothing counts as opaque
+        eng::Rect hole;        // canvas points where an inverted clip lets nothing be drawn
+    };
+    // Where and when a node is drawn.
+    struct Drawn {
+        ScreenCover::Box box;
+        ScreenCover::Order order;
+        // Above opacity 0, through the cascade, not shrunk to nothing and with its box on the canvas.
+        bool shows = false;
+    };
+    template <class Item>
+    struct Candidate {
+        Item item;
+        Drawn drawn;
+    };
+
+    // Goes through a node in drawing order: its children of negative local z-order, itself, the others.
+    void scan(eng::Node& node, const std::string& parentPath, const Placement& parent);
+    void draw(eng::Node& node, const std::string& path, const Placement& placement);
+    static Placement insideOf(const eng::Node& node, const Placement& placement);
     void addWidget(const eng::Node& node, const std::string& path);
     // Sorts the candidates into those a tap at their centre reaches and the covered ones.
     void sortByReach();
-    void addText(eng::Node& node, const std::string& path);
-    void addPicture(const eng::Node& node, const std::string& path);
-    // The candidates that no layer on top covers, in order; empties candidates.
+    // With no widget taking a tap, what holds them that will pass, or empty.
+    std::string holdOfEveryWidget(const eng::Scene& scene) const;
+    void addText(eng::Node& node, const std::string& path, const Drawn& drawn);
+    void addPicture(const eng::Node& node, const std::string& path, const Drawn& drawn);
+    void addCover(const eng::Node& node, const Placement& placement, const Drawn& drawn);
+    // The candidates that nothing drawn after them covers, in order; empties candidates.
     template <class Item>
-    std::vector<Item> uncovered(std::vector<std::pair<const eng::Node*, Item>>& candidates) const;
-    bool isCovered(const eng::Node& node, const eng::Vector<eng::TouchListener*>& claimants) const;
+    std::vector<Item> uncovered(std::vector<Candidate<Item>>& candidates) const;
     bool isGameLayer(const eng::Node& node) const;
     void addLayer(const eng::Node& node, const std::string& path);
 
@@ -112,16 +146,18 @@ private:
     std::string screenClassName_;
     std::vector<Widget> widgets_;
     std::vector<Widget> coveredWidgets_;
+    bool heldByTouchBlock_ = false;  // a touch block takes the tap at some widget's centre first
+    std::string waitNote_;
     // Gathered by the scan with their nodes, then sorted by reach and dropped.
     std::vector<std::pair<const eng::Node*, Widget>> candidates_;
-    // Gathered by the scan with their nodes, then dropped once the covered ones are left out.
-    std::vector<std::pair<const eng::Node*, Text>> textCandidates_;
+    // Gathered by the scan, then dropped once the covered ones are left out.
+    std::vector<Candidate<Text>> textCandidates_;
     std::vector<Text> texts_;
-    std::vector<std::pair<const eng::Node*, Picture>> pictureCandidates_;
+    std::vector<Candidate<Picture>> pictureCandidates_;
     std::vector<Picture> pictures_;
     std::vector<Layer> layers_;
-    // Each visible node's place in the scan: ancestors first, siblings in drawing order.
-    std::unordered_map<const eng::Node*, size_t> order_;
+    ScreenCover cover_;
+    size_t drawn_ = 0;  // nodes drawn so far
     eng::ui::EditBox* editingBox_ = nullptr;
 };
 

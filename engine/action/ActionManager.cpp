@@ -71,6 +71,19 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
     }));
 }
 
+bool ActionManager::hasRunningActionsUnder(const Node* root) const
+{
+    return std::any_of(entries_.begin(), entries_.end(), [root](const Entry& entry) {
+        if (entry.removed)
+            return false;
+        for (const Node* node = entry.target; node != nullptr; node = node->getParent()) {
+            if (node == root)
+                return true;
+        }
+        return false;
+    });
+}
+
 void ActionManager::update(float dt, unsigned long frameIndex)
 {
     stepping_ = true;

@@ -25,6 +25,8 @@ public:
     void removeAllActionsFromTarget(const Node* target);
     void removeAllActions();
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    // Whether an action runs on root or on a node below it.
+    bool hasRunningActionsUnder(const Node* root) const;
 
     // One frame: steps every action added before this frame on a running target, in start order.
     void update(float dt, unsigned long frameIndex);

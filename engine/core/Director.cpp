@@ -56,6 +56,12 @@ Scene* Director::getRunningScene() const
     return runningScene_;
 }
 
+Scene* Director::getShownScene() const
+{
+    const bool coverRising = outgoingScene_ != nullptr && transitionElapsed_ < transitionSeconds_ / 2.0;
+    return coverRising ? outgoingScene_ : runningScene_;
+}
+
 uint8_t Director::getTransitionCoverOpacity() const
 {
     if (outgoingScene_ == nullptr || transitionSeconds_ <= 0.0f)

@@ -35,6 +35,9 @@ public:
     // The scene that is or will be shown: the incoming one during a fade.
     Scene* getRunningScene() const;
     Scene* getOutgoingScene() const { return outgoingScene_; }
+    // The scene the player sees: during a fade the outgoing one until the cover is complete, halfway
+    // through, then the incoming one; else the running scene.
+    Scene* getShownScene() const;
     bool isInTransition() const { return outgoingScene_ != nullptr; }
     // Opacity of the fade's colour over the screen: 255 halfway through, 0 outside a fade.
     uint8_t getTransitionCoverOpacity() const;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/action/ActionManager.h"
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/EaseIn.h"
@@ -18,6 +19,7 @@
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/SceneTest.h"
 
@@ -213,6 +215,29 @@ TEST_F(ActionTest, StopAllActionsRemovesActionsNotYetBegun)
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(running->getOpacity(), 255);
     EXPECT_EQ(stopper->getNumberOfRunningActions(), 0u);
+}
+
+// A node's actions count for its ancestors too, until they end or stop; a sibling's do not.
+TEST_F(ActionTest, ActionsRunUnderEveryAncestorOfTheirTarget)
+{
+    ActionManager& actions = Director::getInstance().getActionManager();
+    Node* parent = addNode();
+    Node* child = Node::create();
+    parent->addChild(child);
+    Node* sibling = addNode();
+    EXPECT_FALSE(actions.hasRunningActionsUnder(scene()));
+
+    child->runAction(FadeOut::create(0.5f));
+    EXPECT_TRUE(actions.hasRunningActionsUnder(scene()));
+    EXPECT_TRUE(actions.hasRunningActionsUnder(parent));
+    EXPECT_TRUE(actions.hasRunningActionsUnder(child));
+    EXPECT_FALSE(actions.hasRunningActionsUnder(sibling));
+    advance(0.5);
+    EXPECT_FALSE(actions.hasRunningActionsUnder(scene())) << "ended";
+
+    child->runAction(FadeOut::create(0.5f));
+    child->stopAllActions();
+    EXPECT_FALSE(actions.hasRunningActionsUnder(parent)) << "stopped";
 }
 
 TEST_F(ActionTest, RunningTheSameActionTwiceIsRefused)

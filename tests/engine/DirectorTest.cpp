@@ -95,6 +95,28 @@ TEST_F(DirectorTest, FadeKeepsTheOutgoingSceneRunningUntilItEndsThenDestroysIt)
     EXPECT_FALSE(incomingDestroyed);
 }
 
+// The player sees the outgoing scene whitening until the cover is complete, then the incoming one.
+TEST_F(DirectorTest, FadeShowsTheOutgoingSceneUntilHalfwayThenTheIncomingOne)
+{
+    ProbeScene* outgoing = ProbeScene::create(&outgoingDestroyed);
+    director.runWithScene(outgoing);
+    EXPECT_EQ(director.getShownScene(), outgoing);
+    ProbeScene* incoming = ProbeScene::create(&incomingDestroyed);
+    director.replaceSceneWithFade(incoming, 2.0f, Color3B::WHITE);
+    frames(1);
+    ASSERT_TRUE(director.isInTransition());
+    EXPECT_EQ(director.getShownScene(), outgoing) << "cover " << int{director.getTransitionCoverOpacity()};
+
+    advance(59.0 / 60.0);
+    EXPECT_EQ(director.getShownScene(), outgoing);
+    EXPECT_LT(director.getTransitionCoverOpacity(), 255);
+    advance(1.0 / 60.0);
+    EXPECT_EQ(director.getShownScene(), incoming) << "cover " << int{director.getTransitionCoverOpacity()};
+    advance(1.0);
+    EXPECT_FALSE(director.isInTransition());
+    EXPECT_EQ(director.getShownScene(), incoming);
+}
+
 TEST_F(DirectorTest, StoppedLoopRunsNothingAndAccumulatesNoTime)
 {
     ProbeScene* scene = ProbeScene::create(&destroyed);

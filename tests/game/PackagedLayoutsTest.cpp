@@ -29,13 +29,10 @@ std::ostream& operator<<(std::ostream& out, const LayoutText& text)
     return out << text.layout << " " << text.path << " \"" << text.text << "\"";
 }
 
-// The Japanese that a layout may hold: the texts that the code replaces in every other language, and
-// the first clear's end panel, which every language reads as the layout has it.
+// The Japanese that a layout may hold: the texts that the code replaces in every other language.
 const std::set<std::pair<std::string, std::string>> JAPANESE_KEPT = {
-    {"FrameLayer.csb", "frame/Yes"},     {"FrameLayer.csb", "frame/No"},
-    {"ClearScene.csb", "review/label"},  {"ClearScene.csb", "review/review"},
-    {"ClearScene.csb", "review/title"},  {"ClearScene.csb", "frame/label"},
-    {"ClearScene.csb", "frame/review"},  {"ClearScene.csb", "frame/title"},
+    {"FrameLayer.csb", "frame/Yes"},    {"FrameLayer.csb", "frame/No"},    {"ClearScene.csb", "review/label"},
+    {"ClearScene.csb", "review/review"}, {"ClearScene.csb", "review/title"},
 };
 
 class PackagedLayouts : public eng::test::EngineTest {
@@ -108,8 +105,8 @@ TEST(TextScripts, TellJapaneseAndEnglishFromWhatEveryLanguageShares)
 }
 
 // Japanese, Korean and English players read the same layouts: a text in Japanese must be one that the
-// code replaces for the others, or the first clear's end panel.
-TEST_F(PackagedLayouts, HoldJapaneseOnlyWhereTheCodeReplacesItOrOnTheFirstClearPanel)
+// code replaces for the others.
+TEST_F(PackagedLayouts, HoldJapaneseOnlyWhereTheCodeReplacesIt)
 {
     for (const LayoutText& text : texts()) {
         if (game::test::hasJapanese(text.text)) {

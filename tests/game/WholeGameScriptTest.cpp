@@ -27,8 +27,6 @@ namespace {
 
 // A line "# hint 3001" of the script: the hint the game selects at that point.
 const std::regex HINT_LINE{R"(#\s*hint\s+([0-9]+)\s*)"};
-// The first clear's end panel, which every language reads as the layout has it.
-const std::string FIRST_CLEAR_PANEL = "ClearScene/frame/";
 
 // The whole game as tests/play/whole_game.txt plays it through the host's commands from a first
 // launch, in one language: every command is carried out, and at each of the script's hint lines the
@@ -45,20 +43,19 @@ protected:
         }
         return false;
     }
-    // The texts that the player reads now (not fully transparent) in another language: Japanese outside
-    // the first clear's end panel for a player of any other language, English for a player of Japanese
-    // or Korean.
+    // The texts that the player reads now (not fully transparent) in another language: Japanese for a
+    // player of any other language, English for a player of Japanese or Korean.
     static std::vector<std::string> foreignTexts()
     {
         const eng::LanguageType language = GetParam();
-        const host::ScreenScan scan = host::ScreenScan::ofRunningScene();
+        const host::ScreenScan scan = host::ScreenScan::ofShownScene();
         std::vector<std::string> found;
         for (const host::ScreenScan::Text& text : scan.getTexts()) {
             if (text.opacity == 0)
                 continue;
-            const bool japanese = language != eng::LanguageType::JAPANESE && game::test::hasJapanese(text.text) &&
-                                  text.path.rfind(FIRST_CLEAR_PANEL, 0) != 0;
-            const bool english = language != eng::LanguageType::ENGLISH && game::test::hasEnglish(text.text);
+            const bool japanese = language != eng::LanguageType::JAPANESE && game::test::hasJapanese(text.text);
+            const bool english = (language == eng::LanguageType::JAPANESE || language == eng::LanguageType::KOREAN) &&
+                                 game::test::hasEnglish(text.text);
             if (japanese || english)
                 found.push_back(text.path + " \"" + text.text + "\"");
         }
@@ -110,13 +107,15 @@ TEST_P(WholeGameScriptTest, EveryStepSelectsItsHintShowsNoOtherLanguageAndTheHun
 
 INSTANTIATE_TEST_SUITE_P(Languages, WholeGameScriptTest,
                          ::testing::Values(eng::LanguageType::JAPANESE, eng::LanguageType::ENGLISH,
-                                           eng::LanguageType::KOREAN),
+                                           eng::LanguageType::KOREAN, eng::LanguageType::FRENCH),
                          [](const ::testing::TestParamInfo<eng::LanguageType>& language) {
                              switch (language.param) {
                              case eng::LanguageType::JAPANESE:
                                  return std::string("Japanese");
                              case eng::LanguageType::KOREAN:
                                  return std::string("Korean");
+                             case eng::LanguageType::FRENCH:
+                                 return std::string("French");
                              default:
                                  return std::string("English");
                              }

@@ -399,10 +399,11 @@ TEST_F(CommandRunnerTest, OnlyWidgetsThatATapAtTheirCentreReachesAreOffered)
     addButton(next, "next", {320, 568}, nextEvents);
     eng::Director::getInstance().replaceSceneWithFade(next, 1.0f, eng::Color3B::WHITE);
     ASSERT_TRUE(run("wait 0.1").ok);
-    EXPECT_NE(run("look").output.find("widgets: none takes a tap\n"), std::string::npos);
+    EXPECT_NE(run("look").output.find("widgets: none takes a tap while a fade runs; `wait` lets it go on\n"),
+              std::string::npos);
     EXPECT_EQ(run("tap next").error, "no widget named \"next\" takes a tap now:\n"
                                      "  next  button at (320, 568): the fade holds every touch back\n"
-                                     "the widgets that take a tap: none");
+                                     "the widgets that take a tap: none while a fade runs; `wait` lets it go on");
     ASSERT_TRUE(run("wait 1").ok);
     ASSERT_TRUE(run("tap next").ok);
     EXPECT_EQ(nextEvents, (Events{Type::BEGAN, Type::ENDED}));

@@ -1,5 +1,7 @@
+#include <functional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,10 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/TouchListener.h"
 #include "engine/platform/Audio.h"
+#include "engine/action/FadeIn.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -30,7 +36,7 @@ namespace {
 
 class ScreenReportTest : public eng::test::WidgetSceneTest {
 protected:
-    static std::string render() { return ScreenReport::render(ScreenScan::ofRunningScene()); }
+    static std::string render() { return ScreenReport::render(ScreenScan::ofShownScene()); }
 
     // The report's section of that heading ("texts"), heading and lines; empty when it has none.
     static std::string section(const std::string& heading)
@@ -64,13 +70,39 @@ protected:
         DialogLayer* layer = DialogLayer::create();
         layer->setName(name);
         screen()->addChild(layer);
+        listen(layer, touches);
+        return layer;
+    }
+    static void listen(eng::Node* node, Touches touches)
+    {
         if (touches == Touches::NONE)
-            return layer;
+            return;
         eng::TouchListener* listener = eng::TouchListener::create();
         listener->setSwallowTouches(touches == Touches::SWALLOWED);
         listener->onTouchBegan = [](eng::Touch*, eng::Event*) { return true; };
-        eng::Director::getInstance().getEventDispatcher().addListenerWithSceneGraphPriority(listener, layer);
+        eng::Director::getInstance().getEventDispatcher().addListenerWithSceneGraphPriority(listener, node);
+    }
+    // A full-window colour layer over everything added before it, taking every touch as a dialog does.
+    eng::ColorLayer* addColorLayer(const eng::Color4B& color)
+    {
+        eng::ColorLayer* layer = eng::ColorLayer::create(color);
+        screen()->addChild(layer);
+        listen(layer, Touches::SWALLOWED);
         return layer;
+    }
+    // An inverted clipping node whose stencil is the square of side points around the centre of the
+    // canvas; it holds an opaque colour field, as the iris does.
+    eng::ClippingNode* addIris(float side)
+    {
+        eng::DrawNode* stencil = eng::DrawNode::create();
+        const eng::Vec2 square[] = {{-side / 2, -side / 2}, {side / 2, -side / 2}, {side / 2, side / 2}, {-side / 2, side / 2}};
+        stencil->drawPolygon(square, 4, eng::Color4F::WHITE, 0.0f, eng::Color4F::WHITE);
+        stencil->setPosition(320, 568);
+        eng::ClippingNode* iris = eng::ClippingNode::create(stencil);
+        iris->setInverted(true);
+        iris->addChild(eng::ColorLayer::create({115, 191, 234, 255}));
+        screen()->addChild(iris);
+        return iris;
     }
 
     Events events;
@@ -125,7 +157,7 @@ TEST_F(ScreenReportTest, ShowsTheLayersTheWidgetsThatTakeATapAndTheTexts)
 // are not pictures to list.
 TEST_F(ScreenReportTest, ListsThePicturesWithTheirTintsAndOpacities)
 {
-    addImage(screen(), "game_back.png", {320, 568});
+    addImage(screen(), "game_back.png", {320, 568})->setContentSize({640, 1136});
     DialogLayer* panel = addLayer("DoorInput", Touches::NONE);
     eng::Node* front = addPanel(panel, "front", {0, 200}, {640, 736});
     addImage(front, "door_input.png", {320, 368});
@@ -165,7 +197,7 @@ TEST_F(ScreenReportTest, LeavesOutAPictureThatShowsNothing)
         {"in a panel at opacity 0, which cascades", [](eng::Node* parent, eng::ui::ImageView*) { parent->setOpacity(0); }},
         {"in a hidden panel", [](eng::Node* parent, eng::ui::ImageView*) { parent->setVisible(false); }},
         {"in a panel shrunk to nothing", [](eng::Node* parent, eng::ui::ImageView*) { parent->setScale(0.0f); }},
-        {"with its centre off the canvas", [](eng::Node*, eng::ui::ImageView* picture) { picture->setPosition(-400, 100); }},
+        {"wholly off the canvas", [](eng::Node*, eng::ui::ImageView* picture) { picture->setPosition(-400, 100); }},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -211,65 +243,194 @@ TEST_F(ScreenReportTest, APictureUnderATransparentParentThatDoesNotCascadeIsShow
     EXPECT_EQ(pictures(), "pictures:\n  view/group/shown  image \"shown.png\"\n");
 }
 
-// The room takes every touch that nothing over it takes, the bar lies over the room and takes none
-// itself, the footer's button lies over both; the menu on top takes every touch. A touch block, which
-// shows nothing, a hidden layer, though it still takes touches, and a relay that lets every touch pass
-// cover nothing.
-TEST_F(ScreenReportTest, LeavesOutWhatALayerOnTopCovers)
+// Each case draws something more over or around a room's picture "under.png" (100 x 100 at the centre
+// of the canvas) and its note, a text on it; the expected pictures are listed, and whether the note shows.
+// What is drawn after them at full opacity over the whole of their box covers them; what draws nothing
+// there, however it takes touches, covers nothing.
+TEST_F(ScreenReportTest, LeavesOutWhatIsDrawnOverAtFullOpacity)
 {
-    DialogLayer* room = addLayer("room", Touches::SWALLOWED);
-    addImage(room, "room.png", {320, 568});
-    eng::ui::Text* note = eng::ui::Text::create("3 5 1", "", 28);
-    note->setName("note");
-    note->setPosition(320, 700);
-    room->addChild(note);
-    addImage(addLayer("bar", Touches::NONE), "bar.png", {320, 1036});
-    addButton(addPanel(screen(), "footer", {0, 0}, {640, 200}), "back", {320, 100}, events)->setTitleText("BACK");
-    const std::string open = "pictures:\n  room/room  image \"room.png\"\n  bar/bar  image \"bar.png\"\n";
-    const std::string openTexts = "texts:\n  room/note  text \"3 5 1\"\n  footer/back  button \"BACK\"\n";
-    EXPECT_EQ(pictures(), open);
-    EXPECT_EQ(section("texts"), openTexts);
+    using Add = std::function<void(eng::ui::ImageView* under, eng::ui::Text* note)>;
+    struct Case {
+        const char* name;
+        Add add;
+        std::vector<std::string> pictures;
+        bool noteShows;
+    };
+    const std::string UNDER = "room/under  image \"under.png\"";
+    const std::string TOP = "top/top  image \"top.png\"";
+    // An opaque 200 x 200 picture over the centre, in a layer of its own that takes no touch.
+    const auto addTop = [this] {
+        eng::ui::ImageView* top = addImage(addLayer("top", Touches::NONE), "top.png", {320, 568});
+        top->setContentSize({200, 200});
+        return top;
+    };
+    const Case cases[] = {
+        {"an opaque picture drawn after them", [&](auto, auto) { addTop(); }, {TOP}, false},
+        {"an opaque colour layer", [this](auto, auto) { addColorLayer({0, 0, 0, 255}); }, {}, false},
+        {"a clear colour layer that takes every touch, with a frame elsewhere",
+         [this](auto, auto) { addImage(addColorLayer({0, 0, 0, 0}), "frame.png", {320, 900}); },
+         {UNDER, "frame  image \"frame.png\""}, true},
+        {"a touch block", [this](auto, auto) { addLayer("block", Touches::SWALLOWED)->setOpacity(0); },
+         {UNDER}, true},
+        {"an opaque colour layer half faded in",
+         [this](auto, auto) { addColorLayer({0, 0, 0, 255})->setOpacity(128); }, {UNDER}, true},
+        {"a modal layer whose picture fades in",
+         [&](auto, auto) {
+             eng::ui::ImageView* top = addTop();
+             listen(top->getParent(), Touches::SWALLOWED);
+             top->setOpacity(0);
+             top->runAction(eng::FadeIn::create(1.0f));
+             frames(30);
+         },
+         {UNDER, TOP + ", opacity 127"}, true},
+        {"an opaque picture over part of their box",
+         [&](auto, auto) { addTop()->setPosition(470, 568); }, {UNDER, TOP}, true},
+        {"an opaque picture drawn before them",
+         [this](auto, auto) {
+             screen()->addChild(eng::ui::ImageView::create("back.png"), -1);
+             screen()->getChildren().front()->setContentSize({640, 1136});
+             screen()->getChildren().front()->setPosition(320, 568);
+         },
+         {"(no name)  image \"back.png\"", UNDER}, true},
+        {"an opaque picture after them in the tree but at a lower global z-order",
+         [&](auto, auto) { addTop()->setGlobalZOrder(-1.0f); }, {UNDER, TOP}, true},
+        {"an opaque picture before them in the tree but at a higher global z-order",
+         [this](auto, auto) {
+             eng::ui::ImageView* top = addImage(screen(), "top.png", {320, 568});
+             top->setContentSize({200, 200});
+             top->setLocalZOrder(-1);
+             top->setGlobalZOrder(1.0f);
+         },
+         {"top  image \"top.png\""}, false},
+        {"their opaque parent over a child of negative local z-order",
+         [](eng::ui::ImageView* under, auto) {
+             under->addChild(eng::ui::ImageView::create("child.png"), -1);
+             under->getChildren().front()->setContentSize({50, 50});
+             under->getChildren().front()->setPosition(50, 50);
+         },
+         {UNDER}, true},
+        {"nothing, the picture moved to straddle the canvas's edge, its centre off it",
+         [](eng::ui::ImageView* under, auto) { under->setPosition(-30, 568); }, {UNDER}, true},
+        {"nothing, both moved wholly off the canvas",
+         [](eng::ui::ImageView* under, eng::ui::Text* note) {
+             under->setPosition(-60, 568);
+             note->setPosition(320, 1200);
+         },
+         {}, false},
+        {"an opaque field cut by an inverted clip around them", [this](auto, auto) { addIris(300); },
+         {UNDER}, true},
+        {"an opaque field cut by an inverted clip shrunk to nothing",
+         [this](auto, auto) { addIris(300)->getStencil()->setScale(0.0f); }, {}, false},
+        {"an opaque picture in a clip that shows it through its stencil only",
+         [&](auto, auto) {
+             eng::ui::ImageView* top = addTop();
+             top->retain();
+             top->removeFromParent();
+             eng::ClippingNode* clip = eng::ClippingNode::create(eng::DrawNode::create());
+             clip->addChild(top);
+             top->release();
+             screen()->getChildByName("top")->addChild(clip);
+         },
+         {UNDER, TOP}, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        screen()->removeAllChildren();
+        DialogLayer* room = addLayer("room", Touches::SWALLOWED);
+        eng::ui::ImageView* under = addImage(room, "under.png", {320, 568});
+        eng::ui::Text* note = eng::ui::Text::create("3 5 1", "", 28);
+        note->setName("note");
+        note->setPosition(320, 568);
+        room->addChild(note);
+        each.add(under, note);
 
-    DialogLayer* menu = addLayer("menu", Touches::SWALLOWED);
-    addImage(menu, "menu_back.png", {320, 568});
-    addButton(menu, "close", {320, 300}, events)->setTitleText("Close");
-    const std::string underMenu = "pictures:\n  menu/menu_back  image \"menu_back.png\"\n";
-    const std::string underMenuTexts = "texts:\n  menu/close  button \"Close\"\n";
-    EXPECT_EQ(pictures(), underMenu);
-    EXPECT_EQ(section("texts"), underMenuTexts);
-
-    addLayer("block", Touches::SWALLOWED)->setOpacity(0);
-    addLayer("hidden", Touches::SWALLOWED)->setVisible(false);
-    addLayer("relay", Touches::PASSED_ON);
-    EXPECT_NE(render().find("block  host::DialogLayer\n"), std::string::npos) << "the block is on";
-    EXPECT_EQ(pictures(), underMenu);
-    EXPECT_EQ(section("texts"), underMenuTexts);
-
-    menu->setVisible(false);
-    EXPECT_EQ(pictures(), open);
-    EXPECT_EQ(section("texts"), openTexts);
+        std::string expected = each.pictures.empty() ? "" : "pictures:\n";
+        for (const std::string& line : each.pictures)
+            expected += "  " + line + "\n";
+        EXPECT_EQ(pictures(), expected);
+        EXPECT_EQ(section("texts"), each.noteShows ? "texts:\n  room/note  text \"3 5 1\"\n" : "");
+    }
 }
 
-TEST_F(ScreenReportTest, ShowsTheFadeCoverWhileATransitionRuns)
+// Through a one-second fade the player sees the outgoing screen whitening until the cover is complete,
+// then the incoming one; at the full cover, nothing.
+TEST_F(ScreenReportTest, ShowsTheScreenThePlayerSeesThroughAFade)
 {
+    addImage(screen(), "old.png", {320, 568});
     eng::Scene* next = eng::Scene::create();
-    next->addChild(DialogLayer::create());
+    DialogLayer* incoming = DialogLayer::create();
+    next->addChild(incoming);
+    addImage(incoming, "new.png", {320, 568});
     eng::Director& director = eng::Director::getInstance();
     director.replaceSceneWithFade(next, 1.0f, eng::Color3B::WHITE);
-    director.step(1.0f / 60.0f);
-    director.advance(0.5);
+    frames(1);  // the fade starts at the end of this frame
+    struct Moment {
+        const char* name;
+        int frames;  // run before the moment
+        const char* screen;
+        const char* pictures;
+    };
+    const Moment moments[] = {
+        {"its first frame", 0, "eng::Layer", "pictures:\n  old  image \"old.png\"\n"},
+        {"a frame short of the full cover", 29, "eng::Layer", "pictures:\n  old  image \"old.png\"\n"},
+        {"the full cover", 1, "host::DialogLayer", ""},
+        {"uncovering", 15, "host::DialogLayer", "pictures:\n  new  image \"new.png\"\n"},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        frames(moment.frames);
+        const std::string report = render();
+        EXPECT_NE(report.find(std::string("screen: ") + moment.screen + "\n"), std::string::npos) << report;
+        EXPECT_NE(report.find("fade: from eng::Layer to host::DialogLayer, cover " +
+                              std::to_string(director.getTransitionCoverOpacity()) + " of 255, colour (255, 255, 255)\n"),
+                  std::string::npos)
+            << report;
+        EXPECT_EQ(pictures(), moment.pictures);
+        EXPECT_EQ(report.find("layers:"), std::string::npos) << "the screen layer itself is not listed";
+    }
+    EXPECT_EQ(director.getTransitionCoverOpacity(), 127);
 
-    const std::string during = render();
-    EXPECT_NE(during.find("screen: host::DialogLayer\n"), std::string::npos) << during;
-    EXPECT_NE(during.find("fade: from eng::Layer, cover " + std::to_string(director.getTransitionCoverOpacity()) +
-                          " of 255, colour (255, 255, 255)\n"),
-              std::string::npos)
-        << during;
-    EXPECT_GT(director.getTransitionCoverOpacity(), 200);
-    EXPECT_EQ(during.find("layers:"), std::string::npos) << "the screen layer itself is not listed";
-
-    director.advance(0.5);
+    frames(15);
     EXPECT_EQ(render().find("fade:"), std::string::npos);
+    EXPECT_EQ(pictures(), "pictures:\n  new  image \"new.png\"\n");
+}
+
+// When no widget takes a tap, the report says what holds them for a while and that waiting lets it go
+// on; when nothing does, it says no more. The fade, which replaces the screen, comes last.
+TEST_F(ScreenReportTest, SaysWhyNoWidgetTakesATapForNow)
+{
+    struct Case {
+        const char* name;
+        std::function<void(eng::ui::Button* button)> hold;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a touch block", [this](eng::ui::Button*) { addLayer("block", Touches::SWALLOWED)->setOpacity(0); },
+         "widgets: none takes a tap while a touch block is up; `wait` lets it go on\n"},
+        {"an intro, the button not yet touchable while it fades in",
+         [](eng::ui::Button* button) {
+             button->setTouchEnabled(false);
+             button->setOpacity(0);
+             button->runAction(eng::FadeIn::create(2.0f));
+         },
+         "widgets: none takes a tap while an animation runs (an intro or a transition); `wait` lets it go on\n"},
+        {"nothing: the button is just not touchable",
+         [](eng::ui::Button* button) { button->setTouchEnabled(false); },
+         "widgets: none takes a tap\n"},
+        {"a fade",
+         [](eng::ui::Button*) {
+             eng::Director::getInstance().replaceSceneWithFade(eng::Scene::create(), 1.0f, eng::Color3B::WHITE);
+             frames(1);
+         },
+         "widgets: none takes a tap while a fade runs; `wait` lets it go on\n"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        screen()->removeAllChildren();
+        each.hold(addButton(screen(), "start", {320, 568}, events));
+
+        EXPECT_NE(render().find(each.line), std::string::npos) << render();
+    }
 }
 
 TEST_F(ScreenReportTest, SaysSoWhenNothingRuns)

@@ -22,6 +22,8 @@
 #include "Scenes/GameScene.h"
 #include "engine/base/Log.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "host/ScreenScan.h"
 #include "tests/game/support/GameScreenTest.h"
 
 namespace {
@@ -185,6 +187,43 @@ TEST_F(HomeLayerTest, LoadLayerShowsEachWallFromTheSavedState)
         EXPECT_EQ(shownPictures(room), c.shown);
         ASSERT_NE(particle(room), nullptr);
         EXPECT_EQ(particle(room)->isActive(), c.particles);
+    }
+}
+
+// The tap zones, each over half a wall, lie under the pictures of what the player achieved there, so
+// that the screen shows every one of them.
+TEST_F(HomeLayerTest, EveryPictureAWallShowsLiesOverItsTapZones)
+{
+    use(ItemManager::AIR_PUMP);
+    complete(ProgressManager::POOL_ANIMAL_APPEARED);
+    use(ItemManager::SPEAR);
+    complete(ProgressManager::FORKLIFT_DOOR_OPENED);
+    complete(ProgressManager::BLUE_TRAIN_OPENED);
+    use(ItemManager::REMOCON);
+    use(ItemManager::DRIVER);
+    StationInput::currentPasswords = StationInput::BLUE;
+    eng::Scene* scene = eng::Scene::create();
+    HomeLayer* room = HomeLayer::create();
+    ASSERT_NE(room, nullptr);
+    scene->addChild(room);
+    eng::Node* walls = room->getChildren().front();
+    const std::set<std::string> shown = shownPictures(room);
+    ASSERT_EQ(shown.size(), 11u);
+    for (const char* wall : {"front", "right", "back", "left"}) {
+        SCOPED_TRACE(wall);
+        for (eng::Node* each : walls->getChildren()) {
+            each->setVisible(each->getName() == wall);
+            each->setPositionX(0.0f);
+        }
+        const host::ScreenScan scan(scene);
+        std::set<std::string> listed;
+        for (const host::ScreenScan::Picture& picture : scan.getPictures())
+            listed.insert(picture.path.substr(picture.path.find('/') + 1));  // below the layout's root
+        for (const std::string& path : shown) {
+            if (path.starts_with(std::string(wall) + "/")) {
+                EXPECT_EQ(listed.count(path), 1u) << path;
+            }
+        }
     }
 }
 

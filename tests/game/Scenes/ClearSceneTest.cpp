@@ -327,8 +327,12 @@ TEST_F(ClearSceneTest, FirstClearEndsWithTheBlinkingMarkAndTheBonusNotice)
         eng::ui::Text* label = node<eng::ui::Text>({"frame", "label"});
         eng::ui::Button* review = panelButton("frame", "review");
         eng::ui::Button* title = panelButton("frame", "title");
+        ASSERT_EQ(label->getChildrenCount(), 1u) << "the message, given as a picture";
+        const eng::Node* message = label->getChildren().front();
 
         runUntil(panelIn - FRAME);
+        EXPECT_EQ(widget("frame")->getOpacity(), 255);
+        EXPECT_EQ(message->getDisplayedOpacity(), 0) << "the panel is in, its message not yet";
         EXPECT_TRUE(mark->isVisible());
         runUntil(panelIn);
         EXPECT_FALSE(mark->isVisible()) << "flipped at once";
@@ -341,8 +345,12 @@ TEST_F(ClearSceneTest, FirstClearEndsWithTheBlinkingMarkAndTheBonusNotice)
         EXPECT_TRUE(mark->isVisible());
         runUntil(panelIn + 0.6);
         EXPECT_FALSE(mark->isVisible());
+        runUntil(panelIn + 0.5);
+        EXPECT_GT(message->getDisplayedOpacity(), 0) << "the message comes in with its label";
+        EXPECT_LT(message->getDisplayedOpacity(), 255);
         runUntil(panelIn + 1.0);
         EXPECT_EQ(label->getOpacity(), 255);
+        EXPECT_EQ(message->getDisplayedOpacity(), 255);
         EXPECT_EQ(label->getString(), layoutLabel) << "the first clear keeps the layout's label";
 
         runUntil(panelIn + 2.0 - FRAME);
@@ -450,7 +458,7 @@ TEST_F(ClearSceneTest, HostShowsTheClosingPictureAndEachRevealedCounter)
     runTitle();
     fadeToClearScreen();
     runUntil(12.9);
-    const auto report = [] { return host::ScreenReport::render(host::ScreenScan::ofRunningScene()); };
+    const auto report = [] { return host::ScreenReport::render(host::ScreenScan::ofShownScene()); };
     EXPECT_NE(report().find("ClearScene/sentence  image at (320, 270)\n"), std::string::npos) << report();
     EXPECT_NE(report().find("ClearScene/sentence  image \"clear_sentence.png\"\n"), std::string::npos) << report();
     tapNode(widget("sentence"));
