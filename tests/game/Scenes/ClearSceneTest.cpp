@@ -343,11 +343,11 @@ TEST_F(ClearSceneTest, FirstClearEndsWithTheBlinkingMarkAndTheBonusNotice)
         EXPECT_EQ(*blocked, 0) << "input is off while the notice is prepared";
         runUntil(panelIn + 0.3);
         EXPECT_TRUE(mark->isVisible());
-        runUntil(panelIn + 0.6);
-        EXPECT_FALSE(mark->isVisible());
         runUntil(panelIn + 0.5);
         EXPECT_GT(message->getDisplayedOpacity(), 0) << "the message comes in with its label";
         EXPECT_LT(message->getDisplayedOpacity(), 255);
+        runUntil(panelIn + 0.6);
+        EXPECT_FALSE(mark->isVisible());
         runUntil(panelIn + 1.0);
         EXPECT_EQ(label->getOpacity(), 255);
         EXPECT_EQ(message->getDisplayedOpacity(), 255);
