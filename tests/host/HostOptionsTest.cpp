@@ -180,7 +180,7 @@ TEST(HostOptions, HelpEndsWithSuccessAndABadCommandLineWithTheUsageStatusAndTheR
     const Parsed help = parse({"--help"});
     EXPECT_EQ(help.status, HostOptions::EXIT_DONE);
     EXPECT_EQ(help.out.rfind("Usage: kelvanor [OPTIONS]\n", 0), 0u) << help.out;
-    for (const char* text : {"--script", "--resources", "--save", "--language", "--log", "\n  tap NAME  ",
+    for (const char* text : {"--script", "--resources", "--save", "--language", "--log", "--version", "\n  tap NAME  ",
                              "\n  help  ", "\n  0  ", "\n  1  ", "\n  2  a usage error"})
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
 
@@ -235,11 +235,13 @@ TEST(HostOptions, AValueMissingBeforeAnotherOptionIsAUsageError)
         const char* message;
     } cases[] = {
         {{"--save", "--log"}, "--save: the value is missing before the option --log; give one, as --save DIR\n"},
-        {{"--language", "--log"}, "--language: the value is missing before the option --log; give one, as --language CODE\n"},
+        {{"--language", "--log"},
+         "--language: the value is missing before the option --log; give one, as --language CODE\n"},
         {{"--language", "--save", "/tmp/kelvanor-save"},
          "--language: the value is missing before the option --save; give one, as --language CODE\n"},
         {{"--script", "--log"}, "--script: the value is missing before the option --log; give one, as --script FILE\n"},
-        {{"--log", "--resources", "-h"}, "--resources: the value is missing before the option -h; give one, as --resources DIR\n"},
+        {{"--log", "--resources", "-h"},
+         "--resources: the value is missing before the option -h; give one, as --resources DIR\n"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.message);

@@ -34,7 +34,7 @@ protected:
 
     // How a test starts the host.
     struct Launch {
-        std::string script;                  // a script of the test's folder; none: the commands come from standard input
+        std::string script;                  // a script; none: the commands come from standard input
         std::vector<std::string> arguments;  // after the resources, the save folder and the language
         int input = -1;                      // standard input; inherited when -1
         int output = OUTPUT_FILE;            // standard output: a descriptor, CLOSED, or the file outputPath(name)
@@ -121,6 +121,10 @@ protected:
 
 private:
     static std::string read(const std::string& path) { return eng::FileUtils::getInstance().getStringFromFile(path); }
+    static int create(const std::string& path)
+    {
+        return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    }
 
     [[noreturn]] void runHost(const std::vector<std::string>& arguments, const Launch& launch) const
     {
@@ -128,14 +132,11 @@ private:
         std::signal(SIGPIPE, SIG_DFL);
         if (launch.input >= 0)
             ::dup2(launch.input, STDIN_FILENO);
-        const int errors = ::open(errorsPath(launch.name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        ::dup2(errors, STDERR_FILENO);
+        ::dup2(create(errorsPath(launch.name)), STDERR_FILENO);
         if (launch.output == CLOSED)
             ::close(STDOUT_FILENO);
-        else if (launch.output == OUTPUT_FILE)
-            ::dup2(::open(outputPath(launch.name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644), STDOUT_FILENO);
         else
-            ::dup2(launch.output, STDOUT_FILENO);
+            ::dup2(launch.output == OUTPUT_FILE ? create(outputPath(launch.name)) : launch.output, STDOUT_FILENO);
         std::vector<char*> argv;
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
