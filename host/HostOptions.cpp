@@ -6,6 +6,7 @@
 #include "host/Command.h"
 #include "host/HostEnvironment.h"
 #include "host/LineReader.h"
+#include "host/OutputGuard.h"
 
 #include <CLI/CLI.hpp>
 
@@ -35,30 +36,60 @@ std::string footer()
            Command::help() +
            "\nExit status:\n"
            "  0  every command of the script ran, or quit ended it; an interactive session ends with 0 unless\n"
-           "     its input cannot be read\n"
+           "     its input cannot be read; --help and --version end with 0\n"
            "  1  a command of the script could not be carried out or its line is longer than " +
            std::to_string(LineReader::MAX_LINE_BYTES) + " bytes, the\n"
-           "     input cannot be read, the report cannot be written, or the game could not start\n"
-           "  2  a usage error: an unknown option, a missing or empty value, no such script or folder\n"
+           "     input cannot be read, the report, the help or the version cannot be written (a full disk, a\n"
+           "     closed output, a pipe that no one reads: one line says so), or the game could not start\n"
+           "  2  a usage error: an unknown option, a missing or empty value (an option is never taken for a\n"
+           "     value), no such script or folder; or a save folder that another host plays\n"
            "SIGINT and SIGTERM stop the host at the next frame or command, with what it printed written out whole;\n"
            "it then ends as killed by the signal (130 or 143 in a shell).\n";
 }
 
-// CLI11 takes "--language=" for "--language" and its value from the next argument, so that
-// "--language= --log" would give the language "--log": an empty value after "=" is refused first.
-void refuseEmptyValues(const CLI::App& app, int argc, const char* const* argv)
+// The option that argument names when it takes a value, else null.
+const CLI::Option* valueOption(const CLI::App& app, const std::string& argument)
+{
+    if (argument.size() < 3 || argument.rfind("--", 0) != 0)
+        return nullptr;
+    const CLI::Option* option = app.get_option_no_throw(argument);
+    return option != nullptr && option->get_items_expected_max() > 0 ? option : nullptr;
+}
+
+bool isOption(const std::string& argument)
+{
+    return argument.size() > 1 && argument.front() == '-';
+}
+
+// CLI11 takes the argument after an option that takes a value for that value, whatever it is, and it
+// takes "--language=" for "--language": "--save --log" would make a save folder named "--log", and
+// "--language= --log" would give the language "--log". A value that is empty after "=", or that is
+// itself an option, is refused first.
+void refuseMissingValues(const CLI::App& app, int argc, const char* const* argv)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--")
             return;
-        if (argument.size() < 4 || argument.rfind("--", 0) != 0 || argument.back() != '=')
+        const bool emptyValue = !argument.empty() && argument.back() == '=';
+        const CLI::Option* option = valueOption(app, emptyValue ? argument.substr(0, argument.size() - 1) : argument);
+        if (option == nullptr)
             continue;
-        const CLI::Option* option = app.get_option_no_throw(argument.substr(0, argument.size() - 1));
-        if (option != nullptr && option->get_items_expected_max() > 0)
+        if (emptyValue)
             throw CLI::ArgumentMismatch(argument + ": the value is empty; give one, as " + argument +
                                         option->get_type_name());
+        if (i + 1 < argc && isOption(argv[i + 1]))
+            throw CLI::ArgumentMismatch(argument + ": the value is missing before the option " + argv[i + 1] +
+                                        "; give one, as " + argument + " " + option->get_type_name());
+        ++i;  // its value
     }
+}
+
+// What --help and --version print, to out; EXIT_FAILED, after the cause on err, when it cannot be written.
+int printAsked(const CLI::App& app, const CLI::ParseError& call, std::ostream& out, std::ostream& err)
+{
+    const std::string what = call.get_name() == "CallForVersion" ? "version" : "help";
+    return OutputGuard::run(out, err, what, [&] { return app.exit(call, out, err); });
 }
 
 } // namespace
@@ -95,11 +126,15 @@ std::optional<int> HostOptions::parse(int argc, const char* const* argv, const H
     app.add_flag("--log", options.wholeLog,
                  "Print every log line in the reports; without it they give the count of lines and print those "
                  "that say something failed");
+    app.set_version_flag("--version", "kelvanor " KELVANOR_VERSION, "Print the host's name and version and exit");
     try {
-        refuseEmptyValues(app, argc, argv);
+        refuseMissingValues(app, argc, argv);
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error, out, err) == 0 ? EXIT_DONE : EXIT_USAGE;
+        if (error.get_exit_code() == 0)
+            return printAsked(app, error, out, err);
+        app.exit(error, out, err);
+        return EXIT_USAGE;
     }
     if (options.resourceFolder.empty()) {
         err << "kelvanor: no packaged Resources folder was found; name one with --resources DIR\n";

@@ -2,11 +2,11 @@
 
 #include <istream>
 #include <ostream>
-#include <system_error>
 
 #include "host/Command.h"
 #include "host/HostOptions.h"
 #include "host/LineReader.h"
+#include "host/OutputGuard.h"
 #include "host/StopSignal.h"
 #include "host/TextFormat.h"
 
@@ -56,14 +56,7 @@ int HostSession::runInteractive(std::istream& in)
 
 int HostSession::play(const std::function<int()>& session)
 {
-    int status = HostOptions::EXIT_FAILED;
-    try {
-        status = session();
-    } catch (const std::system_error& error) {
-        if (!out_.bad())
-            throw;
-        err_ << "kelvanor: cannot write the report: " << error.code().message() << '\n';
-    }
+    const int status = OutputGuard::run(out_, err_, "report", session);
     for (const std::string& line : unsaved_.lines())
         err_ << "kelvanor: " << line << '\n';
     err_.flush();

@@ -18,8 +18,8 @@ namespace host {
 // is named on err, with since which command and the cause.
 class HostSession {
 public:
-    // wholeLog: every log line in the reports (see CommandRunner). Sets badbit among out's exceptions,
-    // so that a write that fails there ends the session (see FileDescriptorOutput).
+    // wholeLog: every log line in the reports (see CommandRunner). A write to out that fails ends the
+    // session (see OutputGuard).
     HostSession(std::ostream& out, std::ostream& err, bool wholeLog = false);
 
     // Both read in's stream buffer; a read that fails there (see LineReader) ends either with

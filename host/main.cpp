@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "host/HostOptions.h"
 #include "host/HostSession.h"
 #include "host/RecordReport.h"
+#include "host/SaveFolderLock.h"
 #include "host/ScreenReport.h"
 #include "host/StopSignal.h"
 #include "jni/StartHook.h"
@@ -31,8 +33,18 @@ void explainFailure(const std::string& message, size_t firstLogLine)
         std::cerr << "  " << line << '\n';
 }
 
-// The folders and the language, before the game starts.
-bool preparePlatform(const host::HostOptions& options)
+// The save folder's lock, taken before the game reads anything there; false, after a message, when
+// another process plays the folder.
+bool lockSaveFolder(host::SaveFolderLock& lock)
+{
+    const host::SaveFolderLock::Result result = lock.take(eng::FileUtils::getInstance().getWritablePath());
+    if (result != host::SaveFolderLock::Result::TAKEN)
+        std::cerr << "kelvanor: " << lock.problem() << '\n';
+    return result != host::SaveFolderLock::Result::IN_USE;
+}
+
+// The folders, the save folder's lock and the language, before the game starts.
+bool preparePlatform(const host::HostOptions& options, host::SaveFolderLock& lock)
 {
     eng::FileUtils& files = eng::FileUtils::getInstance();
     files.setResourceRoot(options.resourceFolder);
@@ -43,6 +55,8 @@ bool preparePlatform(const host::HostOptions& options)
         explainFailure("cannot make the save folder " + options.saveFolder, logStart);
         return false;
     }
+    if (!lockSaveFolder(lock))
+        return false;
     eng::Application::setCurrentLanguage(host::HostEnvironment::languageType(options.language));
     return true;
 }
@@ -75,13 +89,10 @@ int openInput(const host::HostOptions& options)
     return descriptor;
 }
 
-// Read and write through buffers of the descriptors' own, so that a read that fails ends the run with
-// its cause rather than passing for the end of the input, and a write that fails with its cause rather
-// than unseen.
-int play(const host::HostOptions& options, int input)
+// Reads through a buffer of the descriptor's own, so that a read that fails ends the run with its cause
+// rather than passing for the end of the input.
+int play(const host::HostOptions& options, int input, std::ostream& out)
 {
-    host::FileDescriptorOutput report(STDOUT_FILENO);
-    std::ostream out(&report);
     host::HostSession session(out, std::cerr, options.wholeLog);
     host::FileDescriptorBuffer buffer(input);
     std::istream in(&buffer);
@@ -96,20 +107,28 @@ int play(const host::HostOptions& options, int input)
 
 int main(int argc, char** argv)
 {
+    // A closed pipe under standard output fails the write that meets it, which ends the host with its
+    // cause, as any other output that cannot be written does, and lets it name the files left unsaved.
+    std::signal(SIGPIPE, SIG_IGN);
+    // Standard output through a buffer of its own, so that a write that fails ends the host with its
+    // cause rather than unseen, the help's as the reports'.
+    host::FileDescriptorOutput standardOutput(STDOUT_FILENO);
+    std::ostream out(&standardOutput);
     host::HostOptions options;
     if (const std::optional<int> status =
-            host::HostOptions::parse(argc, argv, host::HostEnvironment(), options, std::cout, std::cerr))
+            host::HostOptions::parse(argc, argv, host::HostEnvironment(), options, out, std::cerr))
         return *status;
     const int input = openInput(options);
     if (input < 0)
         return host::HostOptions::EXIT_USAGE;
-    if (!preparePlatform(options))
+    host::SaveFolderLock lock;
+    if (!preparePlatform(options, lock))
         return host::HostOptions::EXIT_USAGE;
     if (!startGame(options))
         return host::HostOptions::EXIT_FAILED;
     host::ScreenReport::setGameSection(host::GameReport::write);
     host::StopSignal::install();
-    const int status = play(options, input);
+    const int status = play(options, input, out);
     if (input != STDIN_FILENO)
         ::close(input);
     // The scenes end before the process does, so that nothing of the game outlives the engine.

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/FileDescriptorOutput.h"
 #include "host/HostEnvironment.h"
 #include "host/HostOptions.h"
 
@@ -178,7 +180,7 @@ TEST(HostOptions, HelpEndsWithSuccessAndABadCommandLineWithTheUsageStatusAndTheR
     const Parsed help = parse({"--help"});
     EXPECT_EQ(help.status, HostOptions::EXIT_DONE);
     EXPECT_EQ(help.out.rfind("Usage: kelvanor [OPTIONS]\n", 0), 0u) << help.out;
-    for (const char* text : {"--script", "--resources", "--save", "--language", "--log", "\n  tap NAME  ",
+    for (const char* text : {"--script", "--resources", "--save", "--language", "--log", "--version", "\n  tap NAME  ",
                              "\n  help  ", "\n  0  ", "\n  1  ", "\n  2  a usage error"})
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
 
@@ -222,6 +224,78 @@ TEST(HostOptions, AnEmptyValueAfterAnEqualsSignIsAUsageError)
     EXPECT_EQ(given.status, std::nullopt) << given.err;
     EXPECT_EQ(given.options.language, "ko");
     EXPECT_TRUE(given.options.wholeLog);
+}
+
+// CLI11 would take the option that follows for the value: "--save --log" would make a save folder
+// named "--log".
+TEST(HostOptions, AValueMissingBeforeAnotherOptionIsAUsageError)
+{
+    const struct {
+        std::vector<const char*> args;
+        const char* message;
+    } cases[] = {
+        {{"--save", "--log"}, "--save: the value is missing before the option --log; give one, as --save DIR\n"},
+        {{"--language", "--log"},
+         "--language: the value is missing before the option --log; give one, as --language CODE\n"},
+        {{"--language", "--save", "/tmp/kelvanor-save"},
+         "--language: the value is missing before the option --save; give one, as --language CODE\n"},
+        {{"--script", "--log"}, "--script: the value is missing before the option --log; give one, as --script FILE\n"},
+        {{"--log", "--resources", "-h"},
+         "--resources: the value is missing before the option -h; give one, as --resources DIR\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.message);
+        const Parsed parsed = parse(test.args);
+        EXPECT_EQ(parsed.status, HostOptions::EXIT_USAGE);
+        EXPECT_EQ(parsed.err.rfind(test.message, 0), 0u) << parsed.err;
+        EXPECT_EQ(parsed.out, "");
+    }
+
+    // A value that only begins with a dash after its option's "=", or a lone dash, is a value.
+    const Parsed given = parse({"--save", "-", "--language=-x", "--log"});
+    EXPECT_EQ(given.status, std::nullopt) << given.err;
+    EXPECT_EQ(given.options.saveFolder, "-");
+    EXPECT_EQ(given.options.language, "-x");
+    EXPECT_TRUE(given.options.wholeLog);
+}
+
+TEST(HostOptions, VersionPrintsTheNameAndTheVersionOfTheProject)
+{
+    const Parsed parsed = parse({"--version", "--save", "/tmp/kelvanor-save"});
+    EXPECT_EQ(parsed.status, HostOptions::EXIT_DONE);
+    EXPECT_EQ(parsed.out, "kelvanor " KELVANOR_VERSION "\n");
+    EXPECT_EQ(parsed.err, "");
+}
+
+// As a report that cannot be written: the status of a failure and one line with the cause, never
+// the status of success over an output that was lost.
+TEST(HostOptions, HelpOrAVersionThatCannotBeWrittenEndsWithStatusOneAndTheCause)
+{
+    const struct {
+        const char* option;
+        const char* path;
+        int flags;
+        const char* line;
+    } cases[] = {
+        {"--help", "/dev/full", O_WRONLY, "kelvanor: cannot write the help: No space left on device\n"},
+        {"--help", "/dev/null", O_RDONLY, "kelvanor: cannot write the help: Bad file descriptor\n"},
+        {"--version", "/dev/full", O_WRONLY, "kelvanor: cannot write the version: No space left on device\n"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.line);
+        const int descriptor = ::open(test.path, test.flags | O_CLOEXEC);
+        ASSERT_GE(descriptor, 0);
+        FileDescriptorOutput buffer(descriptor);
+        std::ostream out(&buffer);
+        std::ostringstream err;
+        HostOptions options;
+        const std::vector<const char*> args = {"kelvanor", test.option};
+        EXPECT_EQ(HostOptions::parse(static_cast<int>(args.size()), args.data(), environment({{"HOME", "/home/ann"}}),
+                                     options, out, err),
+                  HostOptions::EXIT_FAILED);
+        EXPECT_EQ(err.str(), test.line);
+        ::close(descriptor);
+    }
 }
 
 TEST(HostOptions, LogAsksForTheWholeLog)

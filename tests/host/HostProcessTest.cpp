@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -28,26 +29,40 @@ constexpr auto PATIENCE = 60s;
 // folder of the test's own.
 class HostProcessTest : public eng::test::EngineTest {
 protected:
-    // Starts the host on a new save folder, with a script of the test's folder (none: the commands come
-    // from standard input), its standard input from input (inherited when -1), its standard output into
-    // outputTo (closed when empty) and its standard error into a file of the test's folder.
-    pid_t start(const std::string& script, int input, const std::string& outputTo)
+    static constexpr int CLOSED = -1;
+    static constexpr int OUTPUT_FILE = -2;
+
+    // How a test starts the host.
+    struct Launch {
+        std::string script;                  // a script; none: the commands come from standard input
+        std::vector<std::string> arguments;  // after the resources, the save folder and the language
+        int input = -1;                      // standard input; inherited when -1
+        int output = OUTPUT_FILE;            // standard output: a descriptor, CLOSED, or the file outputPath(name)
+        std::string name = "host";           // names the files of its script, its output and its errors
+        bool firstLaunch = true;             // on a new save folder, or on the one the last launch left
+    };
+
+    // Starts the host; its standard error goes into errorsPath(launch.name). The caller closes the
+    // descriptors it handed over.
+    pid_t start(const Launch& launch)
     {
-        // A first launch each time, and no output of an earlier run to be taken for this one's.
-        std::filesystem::remove_all(saveFolder());
-        std::filesystem::remove(outputPath());
+        // A first launch, and no output of an earlier run to be taken for this one's.
+        if (launch.firstLaunch)
+            std::filesystem::remove_all(saveFolder());
+        std::filesystem::remove(outputPath(launch.name));
         std::vector<std::string> arguments = {KELVANOR_HOST, "--resources", KELVANOR_SOURCE_DIR "/Resources",
                                               "--save", saveFolder(), "--language", "en"};
-        if (!script.empty()) {
-            std::ofstream(writablePath() + "play.txt") << script;
-            arguments.insert(arguments.end(), {"--script", writablePath() + "play.txt"});
+        if (!launch.script.empty()) {
+            const std::string script = writablePath() + launch.name + ".txt";
+            std::ofstream(script) << launch.script;
+            arguments.insert(arguments.end(), {"--script", script});
         }
+        arguments.insert(arguments.end(), launch.arguments.begin(), launch.arguments.end());
         const pid_t child = ::fork();
         if (child == 0)
-            runHost(arguments, input, outputTo);
+            runHost(arguments, launch);
         return child;
     }
-    pid_t start(const std::string& script) { return start(script, -1, outputPath()); }
 
     // The status as waitpid gives it, once the host has ended; -1 when it did not end in time.
     static int waitForEnd(pid_t child)
@@ -77,24 +92,51 @@ protected:
         return true;
     }
 
-    std::string outputPath() const { return writablePath() + "out.txt"; }
-    std::string output() const { return eng::FileUtils::getInstance().getStringFromFile(outputPath()); }
-    std::string errors() const { return eng::FileUtils::getInstance().getStringFromFile(writablePath() + "err.txt"); }
+    // Hands the host signalNumber while it is stopped, and returns what it had printed before it took it.
+    std::string signalWhileStopped(pid_t host, int signalNumber) const
+    {
+        ::kill(host, SIGSTOP);
+        int status = 0;
+        ::waitpid(host, &status, WUNTRACED);
+        const std::string printed = output();
+        ::kill(host, signalNumber);
+        ::kill(host, SIGCONT);
+        return printed;
+    }
+
+    // Each file of the save folder by name, with what it holds.
+    std::map<std::string, std::string> savedFiles() const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(saveFolder()))
+            files[entry.path().filename().string()] = read(entry.path().string());
+        return files;
+    }
+
+    std::string outputPath(const std::string& name = "host") const { return writablePath() + name + ".out"; }
+    std::string errorsPath(const std::string& name = "host") const { return writablePath() + name + ".err"; }
+    std::string output(const std::string& name = "host") const { return read(outputPath(name)); }
+    std::string errors(const std::string& name = "host") const { return read(errorsPath(name)); }
     std::string saveFolder() const { return writablePath() + "save"; }
 
 private:
-    [[noreturn]] void runHost(const std::vector<std::string>& arguments, int input, const std::string& outputTo) const
+    static std::string read(const std::string& path) { return eng::FileUtils::getInstance().getStringFromFile(path); }
+    static int create(const std::string& path)
     {
-        if (input >= 0)
-            ::dup2(input, STDIN_FILENO);
-        const int errors = ::open((writablePath() + "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        ::dup2(errors, STDERR_FILENO);
-        if (outputTo.empty()) {
+        return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    }
+
+    [[noreturn]] void runHost(const std::vector<std::string>& arguments, const Launch& launch) const
+    {
+        // As a shell starts it, whatever the test runner does with a closed pipe.
+        std::signal(SIGPIPE, SIG_DFL);
+        if (launch.input >= 0)
+            ::dup2(launch.input, STDIN_FILENO);
+        ::dup2(create(errorsPath(launch.name)), STDERR_FILENO);
+        if (launch.output == CLOSED)
             ::close(STDOUT_FILENO);
-        } else {
-            const int descriptor = ::open(outputTo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            ::dup2(descriptor, STDOUT_FILENO);
-        }
+        else
+            ::dup2(launch.output == OUTPUT_FILE ? create(outputPath(launch.name)) : launch.output, STDOUT_FILENO);
         std::vector<char*> argv;
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
@@ -103,6 +145,15 @@ private:
         ::_exit(127);
     }
 };
+
+// The commands a script's output shows run, by their echoes.
+size_t echoes(const std::string& printed)
+{
+    size_t count = 0;
+    for (size_t at = printed.find("\n> "); at != std::string::npos; at = printed.find("\n> ", at + 1))
+        ++count;
+    return count;
+}
 
 // The signal comes while long waits run, far longer than the test, or while the host waits for a line
 // of standard input that does not come: the host stops, and its output ends with the whole report of
@@ -119,13 +170,17 @@ TEST_F(HostProcessTest, ASignalEndsTheHostWithEveryReportWrittenOutWhole)
     for (const auto& test : cases) {
         SCOPED_TRACE(std::string(strsignal(test.signalNumber)) + (test.fromStandardInput ? ", standard input" : ""));
         int pipeEnds[2];
-        ASSERT_EQ(::pipe(pipeEnds), 0);
-        const pid_t host = test.fromStandardInput ? start("", pipeEnds[0], outputPath())
-                                                  : start(longWaits + "look\n");
+        ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+        Launch launch;
+        if (test.fromStandardInput)
+            launch.input = pipeEnds[0];
+        else
+            launch.script = longWaits + "look\n";
+        const pid_t host = start(launch);
         ::close(pipeEnds[0]);
         const std::string underWay = test.fromStandardInput ? "since the last command" : "\n> wait 3600\n";
         const bool seen = waitForOutput(underWay);
-        ::kill(host, test.signalNumber);
+        const std::string beforeSignal = signalWhileStopped(host, test.signalNumber);
         const int status = waitForEnd(host);
         ::close(pipeEnds[1]);
         ASSERT_TRUE(seen) << "the output never showed " << underWay << ":\n" << output();
@@ -136,6 +191,9 @@ TEST_F(HostProcessTest, ASignalEndsTheHostWithEveryReportWrittenOutWhole)
         ASSERT_FALSE(printed.empty());
         EXPECT_EQ(printed.back(), '\n') << printed;
         EXPECT_EQ(printed.rfind("screen: TitleScene\nclock: 0.000 s, frame 0\n", 0), 0u) << printed;
+        // The host reads its script 4 KiB at a time: of the commands read before the signal, none runs
+        // after it but the one under way or about to start as it came.
+        EXPECT_LE(echoes(printed), echoes(beforeSignal) + 1) << printed.substr(beforeSignal.size());
         EXPECT_EQ(printed.find("> look"), std::string::npos) << "nothing runs after the signal";
         if (!test.fromStandardInput) {
             EXPECT_NE(printed.find("\n> wait 1\nscreen: TitleScene\nclock: 1.000 s, frame 60\n"), std::string::npos);
@@ -149,20 +207,119 @@ TEST_F(HostProcessTest, ASignalEndsTheHostWithEveryReportWrittenOutWhole)
     }
 }
 
-// A full disk under standard output, or standard output closed: the first report that cannot be
-// written ends the host with status 1 and its cause, and nothing of the script runs.
-TEST_F(HostProcessTest, AReportThatCannotBeWrittenEndsTheHostWithStatusOneAndTheCause)
+// Standard output on a full disk, closed, or a pipe that no one reads any more: the first output that
+// cannot be written, the help, the version or a report, ends the host with status 1 and one line that
+// names it and the cause, and nothing of the script runs.
+TEST_F(HostProcessTest, AnOutputThatCannotBeWrittenEndsTheHostWithStatusOneAndTheCause)
 {
+    enum class Output { FULL_DISK, CLOSED_OUTPUT, CLOSED_PIPE };
     const struct {
-        std::string output;
-        const char* cause;
-    } cases[] = {{"/dev/full", "No space left on device"}, {"", "Bad file descriptor"}};
+        std::vector<std::string> arguments;
+        bool fromStandardInput;
+        Output output;
+        const char* line;
+    } cases[] = {
+        {{}, false, Output::FULL_DISK, "cannot write the report: No space left on device"},
+        {{}, false, Output::CLOSED_OUTPUT, "cannot write the report: Bad file descriptor"},
+        // No file that the host opens takes the place of the closed output.
+        {{}, true, Output::CLOSED_OUTPUT, "cannot write the report: Bad file descriptor"},
+        {{}, false, Output::CLOSED_PIPE, "cannot write the report: Broken pipe"},
+        {{"--help"}, false, Output::FULL_DISK, "cannot write the help: No space left on device"},
+        {{"--help"}, false, Output::CLOSED_OUTPUT, "cannot write the help: Bad file descriptor"},
+        {{"--help"}, false, Output::CLOSED_PIPE, "cannot write the help: Broken pipe"},
+        {{"--version"}, false, Output::FULL_DISK, "cannot write the version: No space left on device"},
+    };
+    const std::string script = "wait 6\ntap close\n";
     for (const auto& test : cases) {
-        SCOPED_TRACE(test.output.empty() ? "closed" : test.output);
-        const int status = waitForEnd(start("wait 6\ntap close\n", -1, test.output));
+        SCOPED_TRACE(std::string(test.line) + (test.fromStandardInput ? ", commands from standard input" : ""));
+        Launch launch;
+        launch.arguments = test.arguments;
+        int commands[2] = {-1, -1};
+        if (test.fromStandardInput) {
+            ASSERT_EQ(::pipe2(commands, O_CLOEXEC), 0);
+            ASSERT_EQ(::write(commands[1], script.data(), script.size()), static_cast<ssize_t>(script.size()));
+            ::close(commands[1]);
+            launch.input = commands[0];
+        } else {
+            launch.script = script;
+        }
+        int output[2] = {CLOSED, CLOSED};
+        if (test.output == Output::FULL_DISK)
+            output[1] = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+        if (test.output == Output::CLOSED_PIPE) {
+            ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+            ::close(output[0]);
+        }
+        launch.output = output[1];
+        const int status = waitForEnd(start(launch));
+        for (const int descriptor : {commands[0], output[1]})
+            if (descriptor >= 0)
+                ::close(descriptor);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
-        EXPECT_EQ(errors(), std::string("kelvanor: cannot write the report: ") + test.cause + "\n");
+        EXPECT_EQ(errors(), std::string("kelvanor: ") + test.line + "\n");
     }
+}
+
+// A second host on a save folder that a host plays ends before its game starts, with status 2 and one
+// line naming the folder and the process that holds it, and leaves the first one's saves as they were.
+// The folder is free again once the first host ends, at the end of its input or killed.
+TEST_F(HostProcessTest, ASecondHostOnASaveFolderInUseIsRefused)
+{
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "ended");
+        int commands[2];
+        ASSERT_EQ(::pipe2(commands, O_CLOEXEC), 0);
+        Launch first;
+        first.input = commands[0];
+        const pid_t playing = start(first);
+        ::close(commands[0]);
+        const std::string script = "wait 6\ntap close\n";
+        ASSERT_EQ(::write(commands[1], script.data(), script.size()), static_cast<ssize_t>(script.size()));
+        const bool played = waitForOutput("> tap close\ntap: taken by");
+        const std::map<std::string, std::string> saved = savedFiles();
+
+        Launch second;
+        second.script = "wait 1\n";
+        second.name = "second";
+        second.firstLaunch = false;
+        const int refused = waitForEnd(start(second));
+        const std::map<std::string, std::string> savedAfter = savedFiles();
+        if (killed)
+            ::kill(playing, SIGKILL);
+        ::close(commands[1]);
+        const int ended = waitForEnd(playing);
+        ASSERT_TRUE(played) << output();
+        EXPECT_TRUE(WIFEXITED(refused) && WEXITSTATUS(refused) == 2) << "status " << refused;
+        EXPECT_EQ(errors("second"), "kelvanor: the save folder " + saveFolder() + "/ is in use by process " +
+                                        std::to_string(playing) +
+                                        ", which holds its kelvanor.lock; one game at a time plays a save folder\n");
+        EXPECT_EQ(output("second"), "");
+        EXPECT_EQ(savedAfter, saved);
+        EXPECT_EQ(saved.count("kelvanor.lock"), 1u);
+        EXPECT_TRUE(killed ? WIFSIGNALED(ended) : WIFEXITED(ended) && WEXITSTATUS(ended) == 0) << "status " << ended;
+
+        second.name = "third";
+        const int after = waitForEnd(start(second));
+        EXPECT_TRUE(WIFEXITED(after) && WEXITSTATUS(after) == 0) << "status " << after << "\n" << errors("third");
+        EXPECT_EQ(errors("third"), "");
+    }
+}
+
+// A lock file that cannot be made, as in a save folder that the host cannot write: the game goes on
+// without the lock, and says so.
+TEST_F(HostProcessTest, ASaveFolderThatCannotBeLockedIsPlayedWithoutTheLock)
+{
+    std::filesystem::create_directories(saveFolder() + "/kelvanor.lock");
+    Launch launch;
+    launch.script = "wait 6\ntap close\n";
+    launch.firstLaunch = false;
+    const int status = waitForEnd(start(launch));
+
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(errors(), "kelvanor: the save folder " + saveFolder() + "/ cannot be locked (" + saveFolder() +
+                            "/kelvanor.lock: Is a directory); the game goes on without the lock\n");
+    EXPECT_NE(output().find("\n> tap close\ntap: taken by LineAt/frame/close button\n"), std::string::npos)
+        << output();
 }
 
 } // namespace
