@@ -268,21 +268,11 @@ TEST_F(FileUtilsTest, AFileThatHoldsTheBytesAlreadyIsNotWrittenAgain)
     EXPECT_EQ(files.getStringFromFile(outside), "id,isGet\n1001,1");
 }
 
-// Writes that leave their folder's sync for later share one sync; a folder whose sync failed stays to
-// be synced, so that a later save syncs it even when it writes nothing.
-TEST_F(FileUtilsTest, WritesLeftForLaterShareOneSyncOfTheirFolder)
+// A folder whose sync failed stays to be synced, so that a later save syncs it even when it writes
+// nothing.
+TEST_F(FileUtilsTest, AFolderWhoseSyncFailedIsSyncedByTheNextSave)
 {
     FileUtils& files = FileUtils::getInstance();
-    const FileUtils::WriteCounts before = files.getWriteCounts();
-    for (const char* name : {"Item.csv", "Condition.csv", "Hint.csv"})
-        ASSERT_TRUE(files.writeStringToFile(name, writablePath() + name, nullptr, FileUtils::FolderSync::LATER));
-    EXPECT_EQ(files.getWriteCounts().syncs, before.syncs + 3);
-    ASSERT_TRUE(files.syncWrittenFolders());
-    EXPECT_EQ(files.getWriteCounts().filesWritten, before.filesWritten + 3);
-    EXPECT_EQ(files.getWriteCounts().syncs, before.syncs + 4);
-    ASSERT_TRUE(files.syncWrittenFolders());  // nothing renamed since
-    EXPECT_EQ(files.getWriteCounts().syncs, before.syncs + 4);
-
     // A folder that cannot be opened to be read cannot be synced, though files can be made in it. The
     // child owns the folder so that it can give its permissions back.
     const std::string folder = unprivilegedFolder();
@@ -292,9 +282,7 @@ TEST_F(FileUtilsTest, WritesLeftForLaterShareOneSyncOfTheirFolder)
         const std::string path = folder + "Item.csv";
         std::filesystem::permissions(folder, std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
         std::string error;
-        if (!child.writeStringToFile("new", path, &error, FileUtils::FolderSync::LATER))
-            return "the write failed: " + error;
-        if (child.syncWrittenFolders(&error) ||
+        if (child.writeStringToFile("new", path, &error) ||
             error != "written, but the folder " + folder.substr(0, folder.size() - 1) +
                          " could not be synced: Permission denied")
             return "the failed sync says \"" + error + "\"";
@@ -324,8 +312,11 @@ TEST_F(FileUtilsTest, ASaveFolderIsSyncedOnceAsItIsSet)
     ASSERT_GE(killed, 0);
     if (killed == 0) {
         std::filesystem::create_directory(folder);
-        if (files.writeStringToFile(contents, folder + "Item.csv", nullptr, FileUtils::FolderSync::LATER))
-            ::raise(SIGKILL);
+        files.setFolderStepObserver([](const FileUtils::FolderStep& step) {
+            if (step.kind == FileUtils::FolderStep::Kind::RENAMED)
+                ::raise(SIGKILL);
+        });
+        (void)files.writeStringToFile(contents, folder + "Item.csv");
         ::_exit(1);
     }
     int status = 0;
@@ -335,7 +326,6 @@ TEST_F(FileUtilsTest, ASaveFolderIsSyncedOnceAsItIsSet)
     files.setWritablePath(folder);
     EXPECT_EQ(files.getWriteCounts().syncs, before + 1);
     ASSERT_TRUE(files.writeStringToFile(contents, folder + "Item.csv"));
-    ASSERT_TRUE(files.syncWrittenFolders());
     EXPECT_EQ(files.getWriteCounts().syncs, before + 1);
 
     // A folder that cannot be opened to be read cannot be synced. The child owns the folder so that it
@@ -376,17 +366,21 @@ TEST_F(FileUtilsTest, FilesAndFoldersWhoseLastWriteFailedAreKeptWithTheCauseUnti
     EXPECT_EQ(files.getFailedWrites(), Failures{});
 
     EXPECT_FALSE(files.writeStringToFile("one", item));
-    EXPECT_FALSE(files.writeStringToFile("two", hint, nullptr, FileUtils::FolderSync::LATER));
+    EXPECT_FALSE(files.writeStringToFile("two", hint));
     EXPECT_EQ(files.getFailedWrites(), (Failures{{item, "No such file or directory"}, {hint, "No such file or directory"}}));
     std::filesystem::create_directory(folder);
     ASSERT_TRUE(files.writeStringToFile("one", item));
     EXPECT_EQ(files.getFailedWrites(), (Failures{{hint, "No such file or directory"}})) << "only the file written";
 
-    ASSERT_TRUE(files.writeStringToFile("two", hint, nullptr, FileUtils::FolderSync::LATER));
-    std::filesystem::rename(folder, folder + ".away");
-    writeFile(folder, "a file in the folder's place");
+    files.setFolderStepObserver([&folder, this](const FileUtils::FolderStep& step) {
+        if (step.kind != FileUtils::FolderStep::Kind::RENAMED)
+            return;
+        std::filesystem::rename(folder, folder + ".away");
+        writeFile(folder, "a file in the folder's place");
+    });
     std::string error;
-    EXPECT_FALSE(files.syncWrittenFolders(&error));
+    EXPECT_FALSE(files.writeStringToFile("two", hint, &error));
+    files.setFolderStepObserver(nullptr);
     EXPECT_EQ(files.getFailedWrites(), (Failures{{folder, error}}));
     EXPECT_EQ(error, "written, but the folder " + folder + " could not be synced: Not a directory");
     std::filesystem::remove(folder);

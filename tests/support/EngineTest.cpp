@@ -46,6 +46,7 @@ void EngineTest::SetUp()
     files.setResourceRoot(resources != nullptr ? resources : KELVANOR_RESOURCE_ROOT);
     files.setSearchPaths({});
     files.forgetFailedWrites();
+    files.setFolderStepObserver(nullptr);
     KeyValueStore::destroyInstance();
     ui::Text::clearFixedSizes();
 }
