@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -30,14 +31,15 @@ class HostProcessTest : public eng::test::EngineTest {
 protected:
     // Starts the host on a new save folder, with a script of the test's folder (none: the commands come
     // from standard input), its standard input from input (inherited when -1), its standard output into
-    // outputTo (closed when empty) and its standard error into a file of the test's folder.
-    pid_t start(const std::string& script, int input, const std::string& outputTo)
+    // outputTo (closed when empty) and its standard error into a file of the test's folder; on save when
+    // it is given.
+    pid_t start(const std::string& script, int input, const std::string& outputTo, const std::string& save = {})
     {
         // A first launch each time, and no output of an earlier run to be taken for this one's.
         std::filesystem::remove_all(saveFolder());
         std::filesystem::remove(outputPath());
         std::vector<std::string> arguments = {KELVANOR_HOST, "--resources", KELVANOR_SOURCE_DIR "/Resources",
-                                              "--save", saveFolder(), "--language", "en"};
+                                              "--save", save.empty() ? saveFolder() : save, "--language", "en"};
         if (!script.empty()) {
             std::ofstream(writablePath() + "play.txt") << script;
             arguments.insert(arguments.end(), {"--script", writablePath() + "play.txt"});
@@ -163,6 +165,38 @@ TEST_F(HostProcessTest, AReportThatCannotBeWrittenEndsTheHostWithStatusOneAndThe
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
         EXPECT_EQ(errors(), std::string("kelvanor: cannot write the report: ") + test.cause + "\n");
     }
+}
+
+// The host's save folder named as a link whose folder does not exist: the host makes nothing through it
+// and ends with status 2, with the cause.
+TEST_F(HostProcessTest, ASaveFolderThatIsALinkToAMissingFolderIsRefusedWithTheCause)
+{
+    const std::string link = writablePath() + "dangling";
+    const std::string missing = writablePath() + "missing";
+    std::filesystem::create_symlink(missing, link);
+    const int status = waitForEnd(start("wait 1\n", -1, outputPath(), link));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "status " << status;
+    EXPECT_EQ(errors(), "kelvanor: cannot make the save folder " + link + "\n  FileUtils: cannot create the writable "
+                        "folder " + link + "/: " + link + " is a link to " + missing + ", a folder that does not exist\n");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(missing)));
+}
+
+// A launch on a save folder of its own makes nothing in the temporary folder.
+TEST_F(HostProcessTest, ALaunchMakesNothingInTheTemporaryFolder)
+{
+    const std::string temporary = writablePath() + "tmp";
+    std::filesystem::create_directory(temporary);
+    const char* previous = std::getenv("TMPDIR");
+    const std::string restored = previous != nullptr ? previous : "";
+    ::setenv("TMPDIR", temporary.c_str(), 1);
+    const int status = waitForEnd(start("wait 6\ntap close\n"));
+    if (previous != nullptr)
+        ::setenv("TMPDIR", restored.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << errors();
+    EXPECT_TRUE(std::filesystem::is_empty(temporary));
+    EXPECT_TRUE(std::filesystem::exists(saveFolder() + "/UserDefault.json"));
 }
 
 } // namespace

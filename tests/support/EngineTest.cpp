@@ -41,12 +41,12 @@ void EngineTest::SetUp()
     ::umask(022);
     writablePath_ = folder.string() + "/";
     FileUtils& files = FileUtils::getInstance();
+    files.setFolderStepObserver(nullptr);
     files.setWritablePath(writablePath_);
     const char* resources = std::getenv("KELVANOR_TEST_RESOURCES");
     files.setResourceRoot(resources != nullptr ? resources : KELVANOR_RESOURCE_ROOT);
     files.setSearchPaths({});
     files.forgetFailedWrites();
-    files.setFolderStepObserver(nullptr);
     KeyValueStore::destroyInstance();
     ui::Text::clearFixedSizes();
 }
@@ -55,6 +55,7 @@ void EngineTest::TearDown()
 {
     Director::getInstance().reset();
     KeyValueStore::destroyInstance();
+    FileUtils::getInstance().setFolderStepObserver(nullptr);
     std::error_code error;
     std::filesystem::remove_all(writablePath_, error);
     for (const std::string& folder : unprivilegedFolders_)
