@@ -70,8 +70,12 @@ constexpr char RECORD_END[] = "end";
 // A record names a handful of files; one larger than this was not written by a commit.
 constexpr std::uintmax_t MAX_RECORD_BYTES = 64 * 1024;
 
+// The save folder's own files, the commit record and the host's lock, are named "kelvanor.<kind>", and
+// no commit writes them.
+constexpr char OWN_FILE_PREFIX[] = "kelvanor.";
+
 // The temporaries a record names, or nullopt when it is not a commit record: each a bare temporary's
-// name of a file other than the record.
+// name of a file other than the folder's own.
 std::optional<std::vector<std::string>> recordedTemporaries(const std::string& contents)
 {
     std::vector<std::string> lines;
@@ -83,8 +87,7 @@ std::optional<std::vector<std::string>> recordedTemporaries(const std::string& c
         return std::nullopt;
     std::vector<std::string> temporaries(lines.begin() + 1, lines.end() - 1);
     for (const std::string& name : temporaries) {
-        if (name.find('/') != std::string::npos || temporaryWriter(name) == 0 ||
-            name.substr(0, name.rfind(TEMPORARY_MARK)) == FileUtils::COMMIT_RECORD)
+        if (name.find('/') != std::string::npos || temporaryWriter(name) == 0 || name.starts_with(OWN_FILE_PREFIX))
             return std::nullopt;
     }
     return temporaries;
@@ -221,7 +224,9 @@ bool FileUtils::makeFolder(const std::string& folder, std::string* error)
     fs::path existing = fs::path(folder).parent_path();
     for (; fs::symlink_status(existing, code).type() == fs::file_type::not_found; existing = existing.parent_path())
         missing.push_back(existing);
-    if (fs::is_symlink(fs::symlink_status(existing, code)) && fs::status(existing, code).type() == fs::file_type::not_found) {
+    const bool linkToNowhere = fs::is_symlink(fs::symlink_status(existing, code)) &&
+                               fs::status(existing, code).type() == fs::file_type::not_found;
+    if (linkToNowhere) {
         *error = existing.string() + " is a link to " + fs::read_symlink(existing, code).string() +
                  ", a folder that does not exist";
         return false;
@@ -425,9 +430,8 @@ bool FileUtils::stageCommit(const std::string& record, const HeldSaves& saves, s
     return false;
 }
 
-// Each temporary renamed into place, the folder synced, then the record removed and that synced too, so
-// that no later temporary of the same name passes for one of this commit. Should the sync fail, the
-// record stays for the next launch to complete.
+// Each temporary renamed into place, the folder synced, then the record removed. Should the sync fail,
+// the record stays for the next launch to complete.
 void FileUtils::completeCommit(const std::string& record, const HeldSaves& saves,
                                std::map<std::string, std::string>& errors)
 {
@@ -452,12 +456,7 @@ void FileUtils::completeCommit(const std::string& record, const HeldSaves& saves
         }
         return;
     }
-    if (::unlink(record.c_str()) != 0) {
-        log("FileUtils: cannot remove %s: %s", escape(record).c_str(), reason().c_str());
-        return;
-    }
-    observe(FolderStep::Kind::REMOVED, record);
-    syncFolder(folder);
+    removeRecord(record);
 }
 
 void FileUtils::finishInterruptedCommit()
@@ -469,15 +468,7 @@ void FileUtils::finishInterruptedCommit()
     const std::optional<std::vector<std::string>> temporaries =
         saved.state == SavedFile::State::READ ? recordedTemporaries(saved.contents) : std::nullopt;
     if (!temporaries) {
-        const std::string fault = saved.state == SavedFile::State::READ ? "it is not a commit record" : saved.reason;
-        std::string error;
-        const std::string asidePath = setAside(record, &error);
-        if (asidePath.empty())
-            log("FileUtils: %s is damaged (%s) and cannot be moved aside (%s)", escape(record).c_str(), fault.c_str(),
-                error.c_str());
-        else
-            log("FileUtils: %s is damaged (%s); kept it as %s", escape(record).c_str(), fault.c_str(),
-                escape(asidePath).c_str());
+        setAsideRecord(record, saved.state == SavedFile::State::READ ? "it is not a commit record" : saved.reason);
         return;
     }
     for (const std::string& name : *temporaries) {
@@ -493,12 +484,32 @@ void FileUtils::finishInterruptedCommit()
             log("FileUtils: cannot finish the interrupted save of %s: %s", escape(path).c_str(), error.c_str());
     }
     unsyncedFolders_.insert(folderOf(record));
-    if (!syncWrittenFolder(folderOf(record), nullptr))
-        return;
-    if (::unlink(record.c_str()) != 0)
-        log("FileUtils: cannot remove %s: %s", escape(record).c_str(), reason().c_str());
+    if (syncWrittenFolder(folderOf(record), nullptr))
+        removeRecord(record);
+}
+
+void FileUtils::setAsideRecord(const std::string& record, const std::string& fault)
+{
+    std::string error;
+    const std::string asidePath = setAside(record, &error);
+    if (asidePath.empty())
+        log("FileUtils: %s is damaged (%s) and cannot be moved aside (%s)", escape(record).c_str(), fault.c_str(),
+            error.c_str());
     else
-        syncFolder(folderOf(record));
+        log("FileUtils: %s is damaged (%s); kept it as %s", escape(record).c_str(), fault.c_str(),
+            escape(asidePath).c_str());
+}
+
+// Once the renames it names are synced; its removal is synced too, so that no later temporary of the
+// same name passes for one of its commit.
+void FileUtils::removeRecord(const std::string& record)
+{
+    if (::unlink(record.c_str()) != 0) {
+        log("FileUtils: cannot remove %s: %s", escape(record).c_str(), reason().c_str());
+        return;
+    }
+    observe(FolderStep::Kind::REMOVED, record);
+    syncFolder(folderOf(record));
 }
 
 // Compared with the file's own bytes rather than with what was last written there, so that a file

@@ -136,6 +136,8 @@ private:
     void commit(const std::string& folder, const HeldSaves& saves, std::map<std::string, std::string>& errors);
     bool stageCommit(const std::string& record, const HeldSaves& saves, std::string* error);
     void completeCommit(const std::string& record, const HeldSaves& saves, std::map<std::string, std::string>& errors);
+    void setAsideRecord(const std::string& record, const std::string& fault);
+    void removeRecord(const std::string& record);
     void writeHeldSaves(const HeldSaves& saves);
     void observe(FolderStep::Kind kind, const std::string& path, const std::string& from = {});
     // Records the failure of path; returns false.

@@ -540,6 +540,7 @@ TEST_F(FileUtilsTest, ADamagedCommitRecordIsSetAsideAndRenamesNothing)
         {"a name outside the folder", "kelvanor commit\n../" + temporary + "\nend\n"},
         {"a name that is no temporary", "kelvanor commit\nItem.csv\nend\n"},
         {"the record itself", "kelvanor commit\nkelvanor.commit.tmp" + std::to_string(ended) + "\nend\n"},
+        {"the host's lock", "kelvanor commit\nkelvanor.lock.tmp" + std::to_string(ended) + "\nend\n"},
         {"another header", "kelvanor commit 2\n" + temporary + "\nend\n"},
     };
     for (const auto& [label, contents] : cases) {
