@@ -319,8 +319,13 @@ std::string FileUtils::setAside(const std::string& path, std::string* error) con
 
 bool FileUtils::writeStringToFile(const std::string& contents, const std::string& path, std::string* error)
 {
+    return writeFile(contents, path, !holds(path, contents), error);
+}
+
+bool FileUtils::writeFile(const std::string& contents, const std::string& path, bool changed, std::string* error)
+{
     const std::string folder = folderOf(path);
-    if (!holds(path, contents)) {
+    if (changed) {
         std::string cause;
         if (!replaceFile(contents, path, &cause))
             return failedWrite(path, cause, error);
@@ -376,7 +381,7 @@ void FileUtils::writeHeldSaves(const HeldSaves& saves)
         std::string error;
         if (outcome != committed.end())
             error = outcome->second;
-        else if (writeStringToFile(save.contents, path, &error))
+        else if (writeFile(save.contents, path, changedByFolder[folderOf(path)].count(path) != 0, &error))
             error.clear();
         save.done(error);
     }

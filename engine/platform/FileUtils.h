@@ -126,6 +126,8 @@ private:
     std::string resolve(const std::string& folder) const;
     bool makeFolder(const std::string& folder, std::string* error);
     bool holds(const std::string& path, const std::string& contents) const;
+    // writeStringToFile, told whether the file holds other bytes than contents.
+    bool writeFile(const std::string& contents, const std::string& path, bool changed, std::string* error);
     bool writeTemporary(const std::string& contents, const std::string& temporary, std::string* error);
     bool renameIntoPlace(const std::string& temporary, const std::string& path, std::string* error);
     bool replaceFile(const std::string& contents, const std::string& path, std::string* error);
