@@ -81,9 +81,9 @@ public:
     // As writeStringToFile: at once outside a moment, as the moment closes inside one; done hears the
     // outcome then. A later save of the same path in the moment replaces the earlier one, done included.
     void saveFile(std::string contents, const std::string& path, SaveDone done);
-    // At launch, before any saved file is read: the renames of a commit that a kill or a power cut
-    // interrupted are completed and its record removed, each logged; a record that is not one is set
-    // aside as "kelvanor.commit.damaged-N", and its temporaries go as stale ones do.
+    // At launch, before any saved file is read: the renames of a commit of the writable folder that a
+    // kill or a power cut interrupted are completed and its record removed, each logged; a record that is
+    // not one is set aside as "kelvanor.commit.damaged-N", and its temporaries go as stale ones do.
     void finishInterruptedCommit();
     // Removes the temporary files of the writable folder whose writing process has ended, as a write
     // killed before its rename leaves them; each removal is logged.
