@@ -514,7 +514,8 @@ void FileUtils::removeRecord(const std::string& record)
         return;
     }
     observe(FolderStep::Kind::REMOVED, record);
-    syncFolder(folderOf(record));
+    unsyncedFolders_.insert(folderOf(record));
+    syncWrittenFolder(folderOf(record), nullptr);
 }
 
 // Compared with the file's own bytes rather than with what was last written there, so that a file
