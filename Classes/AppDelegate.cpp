@@ -36,7 +36,9 @@ void AppDelegate::initGLContextAttrs()
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
-    // Before any table or the key-value store is read or written: what a killed save left behind goes.
+    // Before any table or the key-value store is read or written: a commit that a kill interrupted is
+    // completed, and what a killed save left behind goes.
+    eng::FileUtils::getInstance().finishInterruptedCommit();
     eng::FileUtils::getInstance().removeStaleTemporaryFiles();
     eng::Director& director = eng::Director::getInstance();
     eng::GLView* view = director.getOpenGLView();

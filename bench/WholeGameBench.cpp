@@ -104,7 +104,8 @@ double idleCpuSeconds(const std::filesystem::path& save, double gameSeconds, ben
 // but not printed; the setup between games is not timed. The counters give, per game, the game time the
 // script simulates, how many times faster than that the host plays it, how its CPU time compares with
 // that of ten times its game time on the idle game screen (cpu_ratio_to_idle), and what the saves asked
-// of the disk: the files written and the fsyncs of files and folders.
+// of the disk: the files written (244 a game, each file once a frame) and the fsyncs of files and
+// folders.
 void wholeGameScript(benchmark::State& state)
 {
     const std::filesystem::path save = std::filesystem::temp_directory_path() / "kelvanor_whole_game_bench";

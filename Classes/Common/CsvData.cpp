@@ -195,7 +195,7 @@ void CsvData::setValue(const std::string& id, const std::vector<std::string>& ro
         indexRows();
 }
 
-void CsvData::save(eng::FileUtils::FolderSync sync)
+void CsvData::save()
 {
     if (keepSavedCopy)
         return;
@@ -208,11 +208,14 @@ void CsvData::save(eng::FileUtils::FolderSync sync)
 
     eng::FileUtils& files = eng::FileUtils::getInstance();
     const std::string path = files.getWritablePath() + fileName;
-    std::string error;
-    if (files.writeStringToFile(Vantor::Common::joinStrings(fileLines, "\n"), path, &error, sync))
-        saveFailures.succeeded();
-    else if (saveFailures.isNew(path + ": " + error))
-        eng::log("CsvData::save: cannot write %s: %s", path.c_str(), error.c_str());
+    // The outcome may come at the end of the frame, so it is reported to what outlives the table.
+    files.saveFile(Vantor::Common::joinStrings(fileLines, "\n"), path,
+                   [failures = saveFailures, path](const std::string& error) {
+                       if (error.empty())
+                           failures->succeeded();
+                       else if (failures->isNew(path + ": " + error))
+                           eng::log("CsvData::save: cannot write %s: %s", path.c_str(), error.c_str());
+                   });
 }
 
 void CsvData::output() const
@@ -277,7 +280,9 @@ std::string CsvData::savedCopyFault(const std::string& name, const std::vector<s
             return "row " + std::to_string(i) + " (id " + saved.front() + ") has " + std::to_string(saved.size()) +
                    " cells where the packaged row has " + std::to_string(packagedRow.size());
     }
-    if (savedLines.size() != packagedLines.size())
+    // A file that ends with a newline, as an editor leaves it, reads with one last row of one empty cell.
+    const bool endsWithNewline = savedLines.size() == packagedLines.size() + 1 && savedLines.back().empty();
+    if (savedLines.size() != packagedLines.size() && !endsWithNewline)
         return "it has " + std::to_string(savedLines.size() - 1) + " rows where the packaged table has " +
                std::to_string(packagedLines.size() - 1);
     return {};

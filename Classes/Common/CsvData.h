@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/base/ReportOnce.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/scene/Node.h"
 
 // One CSV table of the game in memory: a header of column keys, then rows whose cell 0 is the row id.
@@ -62,11 +62,11 @@ public:
     void setValue(const std::string& id, const std::vector<std::string>& row);
 
     // Rewrites the whole table in the writable folder under fileName, atomically, unless the file holds
-    // these bytes already; LATER leaves the sync of the folder to the caller (the table cache syncs it
-    // once for all its tables). A failed write is logged, once for its cause until a save succeeds, and
-    // leaves the previous file whole. Nothing is written over a saved copy that could not be read (for
-    // its permissions, say), so that the copy stays as it is.
-    void save(eng::FileUtils::FolderSync sync = eng::FileUtils::FolderSync::NOW);
+    // these bytes already: at once, or at the end of the moment that asks (eng::FileUtils::saveFile). A
+    // failed write is logged, once for its cause until a save succeeds, and leaves the previous file
+    // whole. Nothing is written over a saved copy that could not be read (for its permissions, say), so
+    // that the copy stays as it is.
+    void save();
     // Writes the file name, the header and every row to the log.
     void output() const;
 
@@ -98,5 +98,5 @@ private:
     std::unordered_map<std::string, size_t> rowIndexById;  // the first row of each id
     bool keepSavedCopy = false;  // the saved copy could not be read or moved aside: never written over
     unsigned long revision = 0;
-    eng::ReportOnce saveFailures;
+    std::shared_ptr<eng::ReportOnce> saveFailures = std::make_shared<eng::ReportOnce>();
 };

@@ -2,7 +2,6 @@
 
 #include "Common/CsvData.h"
 #include "Constants/CsvConstants.h"
-#include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 
@@ -72,11 +71,10 @@ CsvData* CsvManager::createCsvData(const std::string& name)
 
 void CsvManager::saveAll()
 {
+    // One moment, so that the tables reach the disk together even outside a frame.
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    files.openMoment();
     for (const auto& entry : csvDataMap)
-        entry.second->save(eng::FileUtils::FolderSync::LATER);
-    std::string error;
-    if (eng::FileUtils::getInstance().syncWrittenFolders(&error))
-        syncFailures.succeeded();
-    else if (syncFailures.isNew(error))
-        eng::log("CsvManager::saveAll: %s", error.c_str());
+        entry.second->save();
+    files.closeMoment();
 }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/base/Map.h"
-#include "engine/base/ReportOnce.h"
 #include "engine/scene/Node.h"
 
 class CsvData;
@@ -27,8 +26,8 @@ public:
     CsvData* getCsvData(const std::string& name);
     CsvData* createCsvData(const std::string& name);
     // Every loaded table rewrites its file in the writable folder, unless the file holds its bytes
-    // already, and then the folder is synced once for them all; a table never asked for is neither read
-    // nor written. A folder that cannot be synced is logged once for its cause until a sync succeeds.
+    // already, all in one moment of the file utilities: at once, or at the end of the frame that asks,
+    // with whatever else the frame saves; a table never asked for is neither read nor written.
     void saveAll();
 
 private:
@@ -36,5 +35,4 @@ private:
 
     static CsvManager* csvManager;
     eng::Map<std::string, CsvData*> csvDataMap;
-    eng::ReportOnce syncFailures;
 };

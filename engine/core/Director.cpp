@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/GLView.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
@@ -150,6 +151,8 @@ void Director::step(float dt)
 {
     if (!animating_)
         return;
+    // What the frame saves reaches the disk together as it ends.
+    FileUtils::getInstance().openMoment();
     ++frameIndex_;
     totalTime_ += dt;
     eventDispatcher_.deliverQueuedTouches();
@@ -163,6 +166,7 @@ void Director::step(float dt)
     advanceTransition(dt);
     applyPendingScene();
     AutoreleasePool::getInstance().drain();
+    FileUtils::getInstance().closeMoment();
 }
 
 void Director::advance(double seconds)

@@ -15,7 +15,8 @@ class Scene;
 
 // Runs the scenes and the frame loop on a simulated clock: time moves only through step() and
 // advance(). One frame does, in this order: queued input, actions, scheduled updates, physics,
-// finished texture loads, a pending scene swap or the end of a fade, and the autorelease drain.
+// finished texture loads, a pending scene swap or the end of a fade, and the autorelease drain, all in
+// one moment of the file utilities, so that what the frame saves reaches the disk together as it ends.
 class Director {
 public:
     static constexpr float DEFAULT_ANIMATION_INTERVAL = 1.0f / 60.0f;

@@ -56,19 +56,41 @@ bool hasEnded(pid_t pid)
     return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
-// Makes a rename in the folder survive a power cut; syncs counts the fsync. A folder that is gone and
-// a file system that cannot sync a folder (EINVAL) have nothing to sync.
-bool syncFolder(const std::string& folder, long& syncs)
+// The folder a path is in; "." for a bare name.
+std::string folderOf(const std::string& path)
 {
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return errno == ENOENT;
-    ++syncs;
-    const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL;
-    const int syncError = errno;
-    ::close(descriptor);
-    errno = syncError;
-    return synced;
+    const std::string parent = std::filesystem::path(path).parent_path().string();
+    return parent.empty() ? "." : parent;
+}
+
+// The commit record: its first line, then one line per temporary ("<name>.tmp<process id>"), then its
+// last line.
+constexpr char RECORD_HEADER[] = "kelvanor commit";
+constexpr char RECORD_END[] = "end";
+// A record names a handful of files; one larger than this was not written by a commit.
+constexpr std::uintmax_t MAX_RECORD_BYTES = 64 * 1024;
+
+// The save folder's own files, the commit record and the host's lock, are named "kelvanor.<kind>", and
+// no commit writes them.
+constexpr char OWN_FILE_PREFIX[] = "kelvanor.";
+
+// The temporaries a record names, or nullopt when it is not a commit record: each a bare temporary's
+// name of a file other than the folder's own.
+std::optional<std::vector<std::string>> recordedTemporaries(const std::string& contents)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(contents);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    if (contents.empty() || contents.back() != '\n' || lines.size() < 3 || lines.front() != RECORD_HEADER ||
+        lines.back() != RECORD_END)
+        return std::nullopt;
+    std::vector<std::string> temporaries(lines.begin() + 1, lines.end() - 1);
+    for (const std::string& name : temporaries) {
+        if (name.find('/') != std::string::npos || temporaryWriter(name) == 0 || name.starts_with(OWN_FILE_PREFIX))
+            return std::nullopt;
+    }
+    return temporaries;
 }
 
 // A new file at the temporary's name, made by this call and never through a link: whatever a killed
@@ -101,10 +123,11 @@ FileUtils& FileUtils::getInstance()
 FileUtils::FileUtils()
 {
     setResourceRoot("Resources");
-    // Hosts set their own folder; until then saves go to the temporary folder (/tmp when TMPDIR is unusable).
+    // Hosts set their own folder; until then saves go to the temporary folder (/tmp when TMPDIR is unusable),
+    // which is made only when a host sets it.
     std::error_code error;
     const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
-    useWritableFolder((error ? std::filesystem::path("/tmp") : temporary).string() + "/kelvanor");
+    writablePath_ = withSlash((error ? std::filesystem::path("/tmp") : temporary).string() + "/kelvanor");
 }
 
 void FileUtils::setResourceRoot(const std::string& folder)
@@ -174,23 +197,50 @@ std::string FileUtils::getStringFromFile(const std::string& path) const
 
 void FileUtils::setWritablePath(const std::string& folder)
 {
-    useWritableFolder(folder);
+    // Absolute, so that saved files are read back from here and never looked up as resources.
+    std::error_code error;
+    writablePath_ = withSlash(std::filesystem::absolute(folder, error).string());
+    std::string cause;
+    if (!makeFolder(writablePath_, &cause)) {
+        log("FileUtils: cannot create the writable folder %s: %s", writablePath_.c_str(), cause.c_str());
+        return;
+    }
     // A process killed between a rename and its folder's sync left that rename to the kernel's writeback,
     // and a save that finds those bytes in place writes and syncs nothing: the folder is synced once as it
     // is set, so that whatever a player saw there is kept. A sync that fails is the next save's to retry.
-    const std::string synced = std::filesystem::path(writablePath_).parent_path().string();
+    const std::string synced = folderOf(writablePath_);
     unsyncedFolders_.insert(synced);
     syncWrittenFolder(synced, nullptr);
 }
 
-void FileUtils::useWritableFolder(const std::string& folder)
+// A new folder is kept through a power cut only once the folder that holds it is synced: each one made
+// here is synced in its parent, from the first that did not exist. A link to nowhere on the way is named
+// as the cause, never made into a folder through.
+bool FileUtils::makeFolder(const std::string& folder, std::string* error)
 {
-    // Absolute, so that saved files are read back from here and never looked up as resources.
-    std::error_code error;
-    writablePath_ = withSlash(std::filesystem::absolute(folder, error).string());
-    std::filesystem::create_directories(writablePath_, error);
-    if (error)
-        log("FileUtils: cannot create the writable folder %s: %s", writablePath_.c_str(), error.message().c_str());
+    namespace fs = std::filesystem;
+    std::error_code code;
+    std::vector<fs::path> missing;
+    fs::path existing = fs::path(folder).parent_path();
+    for (; fs::symlink_status(existing, code).type() == fs::file_type::not_found; existing = existing.parent_path())
+        missing.push_back(existing);
+    const bool linkToNowhere = fs::is_symlink(fs::symlink_status(existing, code)) &&
+                               fs::status(existing, code).type() == fs::file_type::not_found;
+    if (linkToNowhere) {
+        *error = existing.string() + " is a link to " + fs::read_symlink(existing, code).string() +
+                 ", a folder that does not exist";
+        return false;
+    }
+    fs::create_directories(folder, code);
+    if (code) {
+        *error = code.message();
+        return false;
+    }
+    for (auto made = missing.rbegin(); made != missing.rend(); ++made) {
+        unsyncedFolders_.insert(made->parent_path().string());
+        syncWrittenFolder(made->parent_path().string(), nullptr);
+    }
+    return true;
 }
 
 FileUtils::SavedFile FileUtils::readSavedFile(const std::string& path, std::uintmax_t maxBytes) const
@@ -267,27 +317,205 @@ std::string FileUtils::setAside(const std::string& path, std::string* error) con
     return asidePath;
 }
 
-bool FileUtils::writeStringToFile(const std::string& contents, const std::string& path, std::string* error,
-                                  FolderSync sync)
+bool FileUtils::writeStringToFile(const std::string& contents, const std::string& path, std::string* error)
 {
-    const std::string parent = std::filesystem::path(path).parent_path().string();
-    const std::string folder = parent.empty() ? "." : parent;
-    if (!holds(path, contents)) {
+    return writeFile(contents, path, !holds(path, contents), error);
+}
+
+bool FileUtils::writeFile(const std::string& contents, const std::string& path, bool changed, std::string* error)
+{
+    const std::string folder = folderOf(path);
+    if (changed) {
         std::string cause;
         if (!replaceFile(contents, path, &cause))
             return failedWrite(path, cause, error);
         unsyncedFolders_.insert(folder);
     }
     failedWrites_.erase(path);
-    return sync == FolderSync::LATER || syncWrittenFolder(folder, error);
+    return syncWrittenFolder(folder, error);
 }
 
-bool FileUtils::syncWrittenFolders(std::string* error)
+// moments
+
+void FileUtils::openMoment()
 {
-    bool synced = true;
-    for (const std::string& folder : std::set<std::string>(unsyncedFolders_))
-        synced = syncWrittenFolder(folder, error) && synced;
-    return synced;
+    ++momentDepth_;
+}
+
+void FileUtils::closeMoment()
+{
+    ENG_ASSERT(momentDepth_ > 0, "closeMoment: no moment is open");
+    if (momentDepth_ == 0 || --momentDepth_ > 0)
+        return;
+    HeldSaves saves;
+    saves.swap(heldSaves_);
+    writeHeldSaves(saves);
+}
+
+void FileUtils::saveFile(std::string contents, const std::string& path, SaveDone done)
+{
+    if (momentDepth_ > 0) {
+        heldSaves_[path] = HeldSave{std::move(contents), std::move(done)};
+        return;
+    }
+    std::string error;
+    done(writeStringToFile(contents, path, &error) ? std::string{} : error);
+}
+
+// The files of a folder that change are committed together when there are two or more of them; any
+// other is written as on its own.
+void FileUtils::writeHeldSaves(const HeldSaves& saves)
+{
+    std::map<std::string, HeldSaves> changedByFolder;
+    for (const auto& [path, save] : saves) {
+        if (!holds(path, save.contents))
+            changedByFolder[folderOf(path)].insert({path, save});
+    }
+    std::map<std::string, std::string> committed;  // the outcome of each file of a commit
+    for (const auto& [folder, changed] : changedByFolder) {
+        if (changed.size() > 1)
+            commit(folder, changed, committed);
+    }
+    for (const auto& [path, save] : saves) {
+        const auto outcome = committed.find(path);
+        std::string error;
+        if (outcome != committed.end())
+            error = outcome->second;
+        else if (writeFile(save.contents, path, changedByFolder[folderOf(path)].count(path) != 0, &error))
+            error.clear();
+        save.done(error);
+    }
+}
+
+void FileUtils::commit(const std::string& folder, const HeldSaves& saves, std::map<std::string, std::string>& errors)
+{
+    const std::string record = folder + "/" + COMMIT_RECORD;
+    std::string cause;
+    if (stageCommit(record, saves, &cause)) {
+        completeCommit(record, saves, errors);
+        return;
+    }
+    for (const auto& entry : saves)
+        failedWrite(entry.first, cause, &errors[entry.first]);
+}
+
+// Up to the point from which a commit is completed, by this process or by the next launch: every
+// temporary written and synced, their entries synced in the folder, and the record naming them in place
+// and synced. On a failure nothing of it is left, and the files keep their old contents.
+bool FileUtils::stageCommit(const std::string& record, const HeldSaves& saves, std::string* error)
+{
+    const std::string folder = folderOf(record);
+    std::vector<std::string> made;
+    std::string names = std::string(RECORD_HEADER) + "\n";
+    bool staged = true;
+    for (auto save = saves.begin(); staged && save != saves.end(); ++save) {
+        const std::string temporary = temporaryPath(save->first);
+        staged = writeTemporary(save->second.contents, temporary, error);
+        if (staged)
+            made.push_back(temporary);
+        names += std::filesystem::path(temporary).filename().string() + "\n";
+    }
+    const std::string recordTemporary = temporaryPath(record);
+    staged = staged && writeTemporary(names + RECORD_END + "\n", recordTemporary, error);
+    if (staged)
+        made.push_back(recordTemporary);
+    const auto syncs = [this, &folder, error] {
+        if (syncFolder(folder))
+            return true;
+        *error = "the folder " + folder + " could not be synced: " + reason();
+        return false;
+    };
+    staged = staged && syncs() && renameIntoPlace(recordTemporary, record, error);
+    if (staged && syncs())
+        return true;
+    if (staged)
+        made.push_back(record);
+    for (const std::string& path : made)
+        removeTemporary(path);
+    return false;
+}
+
+// Each temporary renamed into place, the folder synced, then the record removed. Should the sync fail,
+// the record stays for the next launch to complete.
+void FileUtils::completeCommit(const std::string& record, const HeldSaves& saves,
+                               std::map<std::string, std::string>& errors)
+{
+    const std::string folder = folderOf(record);
+    for (const auto& entry : saves) {
+        const std::string temporary = temporaryPath(entry.first);
+        std::string& error = errors[entry.first];
+        if (!renameIntoPlace(temporary, entry.first, &error)) {
+            removeTemporary(temporary);
+            failedWrite(entry.first, error, nullptr);
+            continue;
+        }
+        ++writeCounts_.filesWritten;
+        failedWrites_.erase(entry.first);
+    }
+    unsyncedFolders_.insert(folder);
+    std::string syncError;
+    if (!syncWrittenFolder(folder, &syncError)) {
+        for (const auto& entry : saves) {
+            if (errors[entry.first].empty())
+                errors[entry.first] = syncError;
+        }
+        return;
+    }
+    removeRecord(record);
+}
+
+void FileUtils::finishInterruptedCommit()
+{
+    const std::string record = writablePath_ + COMMIT_RECORD;
+    const SavedFile saved = readSavedFile(record, MAX_RECORD_BYTES);
+    if (saved.state == SavedFile::State::MISSING)
+        return;
+    const std::optional<std::vector<std::string>> temporaries =
+        saved.state == SavedFile::State::READ ? recordedTemporaries(saved.contents) : std::nullopt;
+    if (!temporaries) {
+        setAsideRecord(record, saved.state == SavedFile::State::READ ? "it is not a commit record" : saved.reason);
+        return;
+    }
+    for (const std::string& name : *temporaries) {
+        const std::string temporary = writablePath_ + name;
+        const std::string path = writablePath_ + name.substr(0, name.rfind(TEMPORARY_MARK));
+        std::error_code code;
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(temporary, code)))
+            continue;  // renamed before the interruption
+        std::string error;
+        if (renameIntoPlace(temporary, path, &error))
+            logInfo("FileUtils: finished the interrupted save of %s", escape(path).c_str());
+        else
+            log("FileUtils: cannot finish the interrupted save of %s: %s", escape(path).c_str(), error.c_str());
+    }
+    unsyncedFolders_.insert(folderOf(record));
+    if (syncWrittenFolder(folderOf(record), nullptr))
+        removeRecord(record);
+}
+
+void FileUtils::setAsideRecord(const std::string& record, const std::string& fault)
+{
+    std::string error;
+    const std::string asidePath = setAside(record, &error);
+    if (asidePath.empty())
+        log("FileUtils: %s is damaged (%s) and cannot be moved aside (%s)", escape(record).c_str(), fault.c_str(),
+            error.c_str());
+    else
+        log("FileUtils: %s is damaged (%s); kept it as %s", escape(record).c_str(), fault.c_str(),
+            escape(asidePath).c_str());
+}
+
+// Once the renames it names are synced; its removal is synced too, so that no later temporary of the
+// same name passes for one of its commit.
+void FileUtils::removeRecord(const std::string& record)
+{
+    if (::unlink(record.c_str()) != 0) {
+        log("FileUtils: cannot remove %s: %s", escape(record).c_str(), reason().c_str());
+        return;
+    }
+    observe(FolderStep::Kind::REMOVED, record);
+    unsyncedFolders_.insert(folderOf(record));
+    syncWrittenFolder(folderOf(record), nullptr);
 }
 
 // Compared with the file's own bytes rather than with what was last written there, so that a file
@@ -298,13 +526,12 @@ bool FileUtils::holds(const std::string& path, const std::string& contents) cons
     return held.state == SavedFile::State::READ && held.contents == contents;
 }
 
-bool FileUtils::replaceFile(const std::string& contents, const std::string& path, std::string* error)
+// A temporary of the contents, written, synced and closed; on failure nothing is left of it.
+bool FileUtils::writeTemporary(const std::string& contents, const std::string& temporary, std::string* error)
 {
-    const std::string temporary = temporaryPath(path);
     std::FILE* file = createTemporary(temporary);
     if (file == nullptr) {
-        if (error != nullptr)
-            *error = reason();
+        *error = reason();
         return false;
     }
     const bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
@@ -317,30 +544,75 @@ bool FileUtils::replaceFile(const std::string& contents, const std::string& path
     const std::string flushReason = flushed ? std::string{} : reason();
     const bool closed = std::fclose(file) == 0;
     if (!written || !flushed || !closed) {
-        if (error != nullptr)
-            *error = !written ? writeReason : !flushed ? flushReason : reason();
+        *error = !written ? writeReason : !flushed ? flushReason : reason();
         std::remove(temporary.c_str());
         return false;
     }
+    observe(FolderStep::Kind::MADE, temporary);
+    return true;
+}
+
+bool FileUtils::renameIntoPlace(const std::string& temporary, const std::string& path, std::string* error)
+{
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        if (error != nullptr)
-            *error = reason();
-        std::remove(temporary.c_str());
+        *error = reason();
+        return false;
+    }
+    observe(FolderStep::Kind::RENAMED, path, temporary);
+    return true;
+}
+
+bool FileUtils::replaceFile(const std::string& contents, const std::string& path, std::string* error)
+{
+    const std::string temporary = temporaryPath(path);
+    if (!writeTemporary(contents, temporary, error))
+        return false;
+    if (!renameIntoPlace(temporary, path, error)) {
+        removeTemporary(temporary);
         return false;
     }
     ++writeCounts_.filesWritten;
     return true;
 }
 
+void FileUtils::removeTemporary(const std::string& temporary)
+{
+    if (std::remove(temporary.c_str()) == 0)
+        observe(FolderStep::Kind::REMOVED, temporary);
+}
+
+// Makes the renames in the folder survive a power cut. A folder that is gone and a file system that
+// cannot sync a folder (EINVAL) have nothing to sync; on failure errno says why.
+bool FileUtils::syncFolder(const std::string& folder)
+{
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno == ENOENT;
+    ++writeCounts_.syncs;
+    const bool synced = ::fsync(descriptor) == 0 || errno == EINVAL;
+    const int syncError = errno;
+    ::close(descriptor);
+    errno = syncError;
+    if (synced)
+        observe(FolderStep::Kind::SYNCED, folder);
+    return synced;
+}
+
 bool FileUtils::syncWrittenFolder(const std::string& folder, std::string* error)
 {
     if (unsyncedFolders_.count(folder) == 0)
         return true;
-    if (!syncFolder(folder, writeCounts_.syncs))
+    if (!syncFolder(folder))
         return failedWrite(folder, "written, but the folder " + folder + " could not be synced: " + reason(), error);
     unsyncedFolders_.erase(folder);
     failedWrites_.erase(folder);
     return true;
+}
+
+void FileUtils::observe(FolderStep::Kind kind, const std::string& path, const std::string& from)
+{
+    if (observer_)
+        observer_(FolderStep{kind, path, from});
 }
 
 bool FileUtils::failedWrite(const std::string& path, const std::string& cause, std::string* error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -51,24 +52,53 @@ public:
     // "<path>.damaged-N", so that nothing is lost; the new path, or empty with the reason in error.
     std::string setAside(const std::string& path, std::string* error) const;
 
-    // Made absolute, ends with "/", and created when it does not exist; synced once, so that the renames
-    // of a process killed before it synced them are kept.
+    // Made absolute and ends with "/"; the folder and those above it that do not exist are created, each
+    // synced in its parent so that a power cut cannot take the new folder away, and the folder is synced
+    // once, so that the renames of a process killed before it synced them are kept. A link to a folder that
+    // does not exist is not followed: it is logged with that cause. Until it is set, the folder is
+    // "kelvanor" in the temporary folder, which is not created.
     void setWritablePath(const std::string& folder);
     const std::string& getWritablePath() const { return writablePath_; }
-    // When the rename of a write is made to survive a power cut: NOW syncs the folder before the write
-    // returns; LATER leaves it to syncWrittenFolders, so that the files of one save share one sync.
-    enum class FolderSync { NOW, LATER };
-    // Writes the whole file through a temporary file beside it ("<path>.tmp<process id>"), synced, and a
-    // rename, so a reader sees the old contents or the new ones, never a part. A file that holds these
-    // bytes already is left as it is. On failure returns false and, when error is given, the reason.
+    // Writes the whole file through a temporary file beside it ("<path>.tmp<process id>"), synced, a rename
+    // and a sync of the folder, so a reader sees the old contents or the new ones, never a part. A file that
+    // holds these bytes already is left as it is. On failure returns false and, when error is given, the
+    // reason.
     [[nodiscard]] bool writeStringToFile(const std::string& contents, const std::string& path,
-                                         std::string* error = nullptr, FolderSync sync = FolderSync::NOW);
-    // Syncs every folder that a write has renamed a file into since the folder was last synced; one that
-    // cannot be synced is tried again by the next call. On failure returns false and the reason.
-    [[nodiscard]] bool syncWrittenFolders(std::string* error = nullptr);
+                                         std::string* error = nullptr);
+
+    // moments
+    // The saves asked for between openMoment and the matching closeMoment (the Director opens a moment
+    // around each frame) reach the disk together as it closes: each file written once, with its last
+    // contents, and two or more files of one folder all or none, through a commit record
+    // (COMMIT_RECORD) that names their temporaries while they are renamed. A moment opened inside
+    // another joins it.
+    static constexpr const char* COMMIT_RECORD = "kelvanor.commit";
+    void openMoment();
+    void closeMoment();
+    bool isInMoment() const { return momentDepth_ > 0; }
+    // The outcome of a save: the empty text when the file holds the contents, else why it does not.
+    using SaveDone = std::function<void(const std::string& error)>;
+    // As writeStringToFile: at once outside a moment, as the moment closes inside one; done hears the
+    // outcome then. A later save of the same path in the moment replaces the earlier one, done included.
+    void saveFile(std::string contents, const std::string& path, SaveDone done);
+    // At launch, before any saved file is read: the renames of a commit of the writable folder that a
+    // kill or a power cut interrupted are completed and its record removed, each logged; a record that is
+    // not one is set aside as "kelvanor.commit.damaged-N", and its temporaries go as stale ones do.
+    void finishInterruptedCommit();
     // Removes the temporary files of the writable folder whose writing process has ended, as a write
     // killed before its rename leaves them; each removal is logged.
     void removeStaleTemporaryFiles() const;
+
+    // What a write does to the entries of its folder, step by step: a temporary MADE (written and
+    // synced), RENAMED from a path to path, REMOVED, or the folder SYNCED. For tests that replay each state
+    // a kill or a power cut can leave; nothing observes them in the game.
+    struct FolderStep {
+        enum class Kind { MADE, RENAMED, REMOVED, SYNCED };
+        Kind kind;
+        std::string path;
+        std::string from;  // RENAMED only
+    };
+    void setFolderStepObserver(std::function<void(const FolderStep&)> observer) { observer_ = std::move(observer); }
 
     // The files whose last write failed, and the folders whose last sync failed, each with the cause;
     // the next write or sync of it that succeeds takes it off. So that a host can say at its end which
@@ -87,17 +117,40 @@ public:
 private:
     FileUtils();
 
+    struct HeldSave {
+        std::string contents;
+        SaveDone done;
+    };
+    using HeldSaves = std::map<std::string, HeldSave>;
+
     std::string resolve(const std::string& folder) const;
-    void useWritableFolder(const std::string& folder);
+    bool makeFolder(const std::string& folder, std::string* error);
     bool holds(const std::string& path, const std::string& contents) const;
+    // writeStringToFile, told whether the file holds other bytes than contents.
+    bool writeFile(const std::string& contents, const std::string& path, bool changed, std::string* error);
+    bool writeTemporary(const std::string& contents, const std::string& temporary, std::string* error);
+    bool renameIntoPlace(const std::string& temporary, const std::string& path, std::string* error);
     bool replaceFile(const std::string& contents, const std::string& path, std::string* error);
+    bool syncFolder(const std::string& folder);
     bool syncWrittenFolder(const std::string& folder, std::string* error);
+    void removeTemporary(const std::string& temporary);
+    // The files of one folder, written all or none; the outcome of each in errors.
+    void commit(const std::string& folder, const HeldSaves& saves, std::map<std::string, std::string>& errors);
+    bool stageCommit(const std::string& record, const HeldSaves& saves, std::string* error);
+    void completeCommit(const std::string& record, const HeldSaves& saves, std::map<std::string, std::string>& errors);
+    void setAsideRecord(const std::string& record, const std::string& fault);
+    void removeRecord(const std::string& record);
+    void writeHeldSaves(const HeldSaves& saves);
+    void observe(FolderStep::Kind kind, const std::string& path, const std::string& from = {});
     // Records the failure of path; returns false.
     bool failedWrite(const std::string& path, const std::string& cause, std::string* error);
 
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    int momentDepth_ = 0;
+    HeldSaves heldSaves_;
+    std::function<void(const FolderStep&)> observer_;
     std::set<std::string> unsyncedFolders_;  // renamed into since their last sync
     std::map<std::string, std::string> failedWrites_;
     WriteCounts writeCounts_;

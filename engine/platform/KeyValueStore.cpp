@@ -106,11 +106,14 @@ void KeyValueStore::save()
         else
             document[key] = std::get<int>(value);
     }
-    std::string error;
-    if (FileUtils::getInstance().writeStringToFile(document.dump(2) + "\n", path_, &error))
-        writeFailures_.succeeded();
-    else if (writeFailures_.isNew(error))
-        log("KeyValueStore: cannot write %s: %s", path_.c_str(), error.c_str());
+    // The outcome may come at the end of the frame, so it is reported to what outlives the store.
+    FileUtils::getInstance().saveFile(document.dump(2) + "\n", path_,
+                                      [failures = writeFailures_, path = path_](const std::string& error) {
+                                          if (error.empty())
+                                              failures->succeeded();
+                                          else if (failures->isNew(error))
+                                              log("KeyValueStore: cannot write %s: %s", path.c_str(), error.c_str());
+                                      });
 }
 
 bool KeyValueStore::getBoolForKey(const std::string& key, bool defaultValue) const

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <variant>
@@ -12,7 +13,7 @@
 namespace eng {
 
 // Booleans and integers by key, kept in "UserDefault.json" in a folder. Every write rewrites the file
-// at once, atomically. A key never written reads as the default given (false or 0 unless said). A write
+// atomically, at once or at the end of the moment that asks (FileUtils::saveFile). A key never written reads as the default given (false or 0 unless said). A write
 // that fails is logged once for its cause, and again only after a write has succeeded.
 class KeyValueStore {
 public:
@@ -50,7 +51,7 @@ private:
     std::string path_;
     std::map<std::string, Value> values_;
     bool keepFile_ = false;  // the file could not be read or moved aside: never written over
-    ReportOnce writeFailures_;
+    std::shared_ptr<ReportOnce> writeFailures_ = std::make_shared<ReportOnce>();
 };
 
 } // namespace eng

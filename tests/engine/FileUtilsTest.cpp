@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -268,21 +269,11 @@ TEST_F(FileUtilsTest, AFileThatHoldsTheBytesAlreadyIsNotWrittenAgain)
     EXPECT_EQ(files.getStringFromFile(outside), "id,isGet\n1001,1");
 }
 
-// Writes that leave their folder's sync for later share one sync; a folder whose sync failed stays to
-// be synced, so that a later save syncs it even when it writes nothing.
-TEST_F(FileUtilsTest, WritesLeftForLaterShareOneSyncOfTheirFolder)
+// A folder whose sync failed stays to be synced, so that a later save syncs it even when it writes
+// nothing.
+TEST_F(FileUtilsTest, AFolderWhoseSyncFailedIsSyncedByTheNextSave)
 {
     FileUtils& files = FileUtils::getInstance();
-    const FileUtils::WriteCounts before = files.getWriteCounts();
-    for (const char* name : {"Item.csv", "Condition.csv", "Hint.csv"})
-        ASSERT_TRUE(files.writeStringToFile(name, writablePath() + name, nullptr, FileUtils::FolderSync::LATER));
-    EXPECT_EQ(files.getWriteCounts().syncs, before.syncs + 3);
-    ASSERT_TRUE(files.syncWrittenFolders());
-    EXPECT_EQ(files.getWriteCounts().filesWritten, before.filesWritten + 3);
-    EXPECT_EQ(files.getWriteCounts().syncs, before.syncs + 4);
-    ASSERT_TRUE(files.syncWrittenFolders());  // nothing renamed since
-    EXPECT_EQ(files.getWriteCounts().syncs, before.syncs + 4);
-
     // A folder that cannot be opened to be read cannot be synced, though files can be made in it. The
     // child owns the folder so that it can give its permissions back.
     const std::string folder = unprivilegedFolder();
@@ -292,9 +283,7 @@ TEST_F(FileUtilsTest, WritesLeftForLaterShareOneSyncOfTheirFolder)
         const std::string path = folder + "Item.csv";
         std::filesystem::permissions(folder, std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
         std::string error;
-        if (!child.writeStringToFile("new", path, &error, FileUtils::FolderSync::LATER))
-            return "the write failed: " + error;
-        if (child.syncWrittenFolders(&error) ||
+        if (child.writeStringToFile("new", path, &error) ||
             error != "written, but the folder " + folder.substr(0, folder.size() - 1) +
                          " could not be synced: Permission denied")
             return "the failed sync says \"" + error + "\"";
@@ -324,8 +313,11 @@ TEST_F(FileUtilsTest, ASaveFolderIsSyncedOnceAsItIsSet)
     ASSERT_GE(killed, 0);
     if (killed == 0) {
         std::filesystem::create_directory(folder);
-        if (files.writeStringToFile(contents, folder + "Item.csv", nullptr, FileUtils::FolderSync::LATER))
-            ::raise(SIGKILL);
+        files.setFolderStepObserver([](const FileUtils::FolderStep& step) {
+            if (step.kind == FileUtils::FolderStep::Kind::RENAMED)
+                ::raise(SIGKILL);
+        });
+        (void)files.writeStringToFile(contents, folder + "Item.csv");
         ::_exit(1);
     }
     int status = 0;
@@ -335,7 +327,6 @@ TEST_F(FileUtilsTest, ASaveFolderIsSyncedOnceAsItIsSet)
     files.setWritablePath(folder);
     EXPECT_EQ(files.getWriteCounts().syncs, before + 1);
     ASSERT_TRUE(files.writeStringToFile(contents, folder + "Item.csv"));
-    ASSERT_TRUE(files.syncWrittenFolders());
     EXPECT_EQ(files.getWriteCounts().syncs, before + 1);
 
     // A folder that cannot be opened to be read cannot be synced. The child owns the folder so that it
@@ -376,23 +367,235 @@ TEST_F(FileUtilsTest, FilesAndFoldersWhoseLastWriteFailedAreKeptWithTheCauseUnti
     EXPECT_EQ(files.getFailedWrites(), Failures{});
 
     EXPECT_FALSE(files.writeStringToFile("one", item));
-    EXPECT_FALSE(files.writeStringToFile("two", hint, nullptr, FileUtils::FolderSync::LATER));
+    EXPECT_FALSE(files.writeStringToFile("two", hint));
     EXPECT_EQ(files.getFailedWrites(), (Failures{{item, "No such file or directory"}, {hint, "No such file or directory"}}));
     std::filesystem::create_directory(folder);
     ASSERT_TRUE(files.writeStringToFile("one", item));
     EXPECT_EQ(files.getFailedWrites(), (Failures{{hint, "No such file or directory"}})) << "only the file written";
 
-    ASSERT_TRUE(files.writeStringToFile("two", hint, nullptr, FileUtils::FolderSync::LATER));
-    std::filesystem::rename(folder, folder + ".away");
-    writeFile(folder, "a file in the folder's place");
+    files.setFolderStepObserver([&folder, this](const FileUtils::FolderStep& step) {
+        if (step.kind != FileUtils::FolderStep::Kind::RENAMED)
+            return;
+        std::filesystem::rename(folder, folder + ".away");
+        writeFile(folder, "a file in the folder's place");
+    });
     std::string error;
-    EXPECT_FALSE(files.syncWrittenFolders(&error));
+    EXPECT_FALSE(files.writeStringToFile("two", hint, &error));
+    files.setFolderStepObserver(nullptr);
     EXPECT_EQ(files.getFailedWrites(), (Failures{{folder, error}}));
     EXPECT_EQ(error, "written, but the folder " + folder + " could not be synced: Not a directory");
     std::filesystem::remove(folder);
     std::filesystem::rename(folder + ".away", folder);
     ASSERT_TRUE(files.writeStringToFile("one", item)) << "the same bytes: nothing written, the folder synced";
     EXPECT_EQ(files.getFailedWrites(), Failures{});
+}
+
+// The saves of a moment wait for its outermost close: each file is then written once, with the last
+// contents asked for, and the last writer of each hears the outcome. Outside a moment a save is written
+// at once.
+TEST_F(FileUtilsTest, AMomentWritesEachFileOnceWithItsLastContentsAsItCloses)
+{
+    FileUtils& files = FileUtils::getInstance();
+    std::vector<std::string> heard;
+    const auto hear = [&heard](const std::string& label) {
+        return [&heard, label](const std::string& error) { heard.push_back(label + ": " + error); };
+    };
+    const std::string item = writablePath() + "Item.csv";
+    const std::string hint = writablePath() + "Hint.csv";
+    const FileUtils::WriteCounts before = files.getWriteCounts();
+    files.openMoment();
+    files.saveFile("one", item, hear("item, first"));
+    files.openMoment();
+    files.saveFile("two", item, hear("item, last"));
+    files.saveFile("hint", hint, hear("hint"));
+    files.closeMoment();
+    EXPECT_TRUE(files.isInMoment());
+    EXPECT_FALSE(std::filesystem::exists(item)) << "written before the moment's end";
+    EXPECT_TRUE(heard.empty());
+    files.closeMoment();
+    EXPECT_FALSE(files.isInMoment());
+    EXPECT_EQ(files.getStringFromFile(item), "two");
+    EXPECT_EQ(files.getStringFromFile(hint), "hint");
+    EXPECT_EQ(files.getWriteCounts().filesWritten, before.filesWritten + 2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"hint: ", "item, last: "}));
+
+    heard.clear();
+    files.saveFile("three", item, hear("outside"));
+    EXPECT_EQ(heard, std::vector<std::string>{"outside: "});
+    EXPECT_EQ(files.getStringFromFile(item), "three");
+}
+
+// Two files that change in one moment are committed together: when one of them cannot be written,
+// neither is, each writer hears the cause, both are recorded as not saved, and nothing of the commit is
+// left in the folder.
+TEST_F(FileUtilsTest, AMomentThatCannotWriteOneOfItsFilesWritesNoneOfThem)
+{
+    FileUtils& files = FileUtils::getInstance();
+    const std::string item = writablePath() + "Item.csv";
+    const std::string condition = writablePath() + "Condition.csv";
+    writeFile(item, "old item");
+    writeFile(condition, "old condition");
+    const std::string blocker = item + ".tmp" + std::to_string(::getpid());
+    std::filesystem::create_directory(blocker);  // the temporary cannot be made
+    std::map<std::string, std::string> heard;
+    files.openMoment();
+    files.saveFile("new item", item, [&heard](const std::string& error) { heard["item"] = error; });
+    files.saveFile("new condition", condition, [&heard](const std::string& error) { heard["condition"] = error; });
+    files.closeMoment();
+    EXPECT_EQ(heard, (std::map<std::string, std::string>{{"condition", "File exists"}, {"item", "File exists"}}));
+    EXPECT_EQ(files.getFailedWrites(),
+              (std::map<std::string, std::string>{{condition, "File exists"}, {item, "File exists"}}));
+    EXPECT_EQ(files.getStringFromFile(item), "old item");
+    EXPECT_EQ(files.getStringFromFile(condition), "old condition");
+    std::filesystem::remove(blocker);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(writablePath()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"Condition.csv", "Item.csv"}));
+}
+
+// A commit killed at each of its steps, in a child, and the folder then set up as a launch sets it up:
+// the files hold all the new contents or all the old ones, and no record or temporary is left.
+TEST_F(FileUtilsTest, ACommitKilledAnywhereIsFinishedOrUndoneAtTheNextLaunch)
+{
+    using Kind = FileUtils::FolderStep::Kind;
+    FileUtils& files = FileUtils::getInstance();
+    const std::string item = writablePath() + "Item.csv";
+    const std::string condition = writablePath() + "Condition.csv";
+    const std::string record = writablePath() + FileUtils::COMMIT_RECORD;
+    struct Case {
+        std::string label;
+        Kind kind;
+        std::string path;  // the step the kill comes after
+        bool finished;
+        std::vector<std::string> logged;
+    };
+    const std::vector<Case> cases{
+        {"before the record", Kind::MADE, record + ".tmp", false, {"removed"}},
+        {"after the record, before the renames", Kind::SYNCED, "", true,
+         {"finished the interrupted save of " + condition, "finished the interrupted save of " + item}},
+        {"after one rename", Kind::RENAMED, condition, true, {"finished the interrupted save of " + item}},
+        {"after the renames, the record left", Kind::RENAMED, item, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        writeFile(item, "old item");
+        writeFile(condition, "old condition");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int syncs = 0;
+            files.setFolderStepObserver([&c, &syncs](const FileUtils::FolderStep& step) {
+                const bool secondSync = step.kind == Kind::SYNCED && ++syncs == 2;
+                if (step.kind == c.kind && (c.path.empty() ? secondSync : step.path.rfind(c.path, 0) == 0))
+                    ::raise(SIGKILL);
+            });
+            files.openMoment();
+            files.saveFile("new item", item, [](const std::string&) {});
+            files.saveFile("new condition", condition, [](const std::string&) {});
+            files.closeMoment();
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the commit was not killed there";
+        EXPECT_EQ(std::filesystem::exists(record), c.label != "before the record");
+        Log::clear();
+        files.finishInterruptedCommit();
+        files.removeStaleTemporaryFiles();
+        EXPECT_EQ(files.getStringFromFile(item), c.finished ? "new item" : "old item");
+        EXPECT_EQ(files.getStringFromFile(condition), c.finished ? "new condition" : "old condition");
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(writablePath()))
+            left.push_back(entry.path().filename().string());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<std::string>{"Condition.csv", "Item.csv"}));
+        std::vector<std::string> logged;
+        for (const std::string& line : Log::lines()) {
+            const std::string said = line.substr(std::strlen("FileUtils: "));
+            logged.push_back(said.rfind("removed", 0) == 0 ? "removed" : said);
+        }
+        logged.erase(std::unique(logged.begin(), logged.end()), logged.end());
+        EXPECT_EQ(logged, c.logged);
+    }
+}
+
+// A record that is not one a commit writes is set aside as damaged tables are, with one line, and
+// nothing it names is renamed: the temporaries go as stale ones.
+TEST_F(FileUtilsTest, ADamagedCommitRecordIsSetAsideAndRenamesNothing)
+{
+    const pid_t ended = ::fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    FileUtils& files = FileUtils::getInstance();
+    const std::string temporary = "Item.csv.tmp" + std::to_string(ended);
+    const std::string record = writablePath() + FileUtils::COMMIT_RECORD;
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"empty", ""},
+        {"cut short", "kelvanor commit\n" + temporary + "\n"},
+        {"no temporaries", "kelvanor commit\nend\n"},
+        {"a name outside the folder", "kelvanor commit\n../" + temporary + "\nend\n"},
+        {"a name that is no temporary", "kelvanor commit\nItem.csv\nend\n"},
+        {"the record itself", "kelvanor commit\nkelvanor.commit.tmp" + std::to_string(ended) + "\nend\n"},
+        {"the host's lock", "kelvanor commit\nkelvanor.lock.tmp" + std::to_string(ended) + "\nend\n"},
+        {"another header", "kelvanor commit 2\n" + temporary + "\nend\n"},
+    };
+    for (const auto& [label, contents] : cases) {
+        SCOPED_TRACE(label);
+        std::filesystem::remove_all(writablePath());
+        writeFile(writablePath() + "Item.csv", "old item");
+        writeFile(writablePath() + temporary, "new item");
+        writeFile(record, contents);
+        Log::clear();
+        files.finishInterruptedCommit();
+        EXPECT_EQ(Log::lines(), std::vector<std::string>{"FileUtils: " + record +
+                                                         " is damaged (it is not a commit record); kept it as " +
+                                                         record + ".damaged-1"});
+        EXPECT_EQ(Log::levelOf(0), Log::Level::FAILURE);
+        EXPECT_EQ(files.getStringFromFile(record + ".damaged-1"), contents);
+        EXPECT_FALSE(std::filesystem::exists(record));
+        files.removeStaleTemporaryFiles();
+        EXPECT_EQ(files.getStringFromFile(writablePath() + "Item.csv"), "old item");
+        EXPECT_FALSE(std::filesystem::exists(writablePath() + temporary));
+    }
+}
+
+// Each folder a save folder's setting makes is synced in the folder that holds it, from the first that
+// did not exist, and then the save folder itself.
+TEST_F(FileUtilsTest, EachFolderMadeForTheSaveFolderIsSyncedInItsParent)
+{
+    FileUtils& files = FileUtils::getInstance();
+    std::vector<std::string> synced;
+    files.setFolderStepObserver([&synced](const FileUtils::FolderStep& step) {
+        if (step.kind == FileUtils::FolderStep::Kind::SYNCED)
+            synced.push_back(step.path);
+    });
+    const std::string root = writablePath().substr(0, writablePath().size() - 1);
+    files.setWritablePath(root + "/a/b/c");
+    EXPECT_TRUE(std::filesystem::is_directory(root + "/a/b/c"));
+    EXPECT_EQ(synced, (std::vector<std::string>{root, root + "/a", root + "/a/b", root + "/a/b/c"}));
+}
+
+// A link to a folder that does not exist, as the save folder or on the way to it, is named as the cause,
+// and nothing is made through it.
+TEST_F(FileUtilsTest, ASaveFolderBehindALinkToNowhereIsNamedAndNotMade)
+{
+    FileUtils& files = FileUtils::getInstance();
+    const std::string missing = writablePath() + "missing";
+    const std::string link = writablePath() + "dangling";
+    std::filesystem::create_symlink(missing, link);
+    for (const std::string& folder : {link, link + "/save"}) {
+        SCOPED_TRACE(folder);
+        Log::clear();
+        files.setWritablePath(folder);
+        EXPECT_EQ(Log::lines(), std::vector<std::string>{"FileUtils: cannot create the writable folder " + folder +
+                                                         "/: " + link + " is a link to " + missing +
+                                                         ", a folder that does not exist"});
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(missing)));
+    }
 }
 
 TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndExists)

@@ -159,6 +159,37 @@ TEST_F(KeyValueStoreTest, AWriteThatKeepsFailingIsReportedOnceUntilAWriteSucceed
     EXPECT_EQ(childFault, "");
 }
 
+// Inside a moment the store's writes land as it closes, in one write, and a failure is logged by the
+// store and kept among the failed writes; a store gone before the moment closes is still written.
+TEST_F(KeyValueStoreTest, WritesInAMomentLandAsItClosesAndAFailureIsStillReported)
+{
+    FileUtils& files = FileUtils::getInstance();
+    const std::string path = writablePath() + KeyValueStore::FILE_NAME;
+    KeyValueStore store(writablePath());
+    const long written = files.getWriteCounts().filesWritten;
+    files.openMoment();
+    store.setIntegerForKey("time", 3);
+    store.setIntegerForKey("touch", 4);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    files.closeMoment();
+    EXPECT_EQ(files.getWriteCounts().filesWritten, written + 1);
+    EXPECT_EQ(KeyValueStore(writablePath()).getIntegerForKey("touch"), 4);
+
+    const std::string blocker = path + ".tmp" + std::to_string(::getpid());
+    std::filesystem::create_directory(blocker);
+    files.openMoment();
+    store.setIntegerForKey("time", 5);
+    files.closeMoment();
+    EXPECT_TRUE(Log::contains("KeyValueStore: cannot write " + path + ": File exists"));
+    EXPECT_EQ(files.getFailedWrites().count(path), 1U);
+    std::filesystem::remove(blocker);
+
+    files.openMoment();
+    KeyValueStore(writablePath()).setIntegerForKey("time", 6);
+    files.closeMoment();
+    EXPECT_EQ(KeyValueStore(writablePath()).getIntegerForKey("time"), 6);
+}
+
 // As root the child drops to an unprivileged user, so that the permissions hold for it too.
 TEST_F(KeyValueStoreTest, AFileThatCannotBeReadIsReportedAsSuchAndNeverWrittenOver)
 {

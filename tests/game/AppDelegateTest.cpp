@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/Common.h"
+#include "Common/CsvData.h"
 #include "Common/Scene.h"
 #include "Constants/Constants.h"
+#include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
 #include "Manager/ProgressManager.h"
 #include "Manager/SceneManager.h"
 #include "Manager/TextureManager.h"
+#include "Models/Condition.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/TitleScene.h"
 #include "engine/base/Log.h"
@@ -137,6 +141,29 @@ TEST_F(AppDelegateTest, LaunchRemovesWhatAKilledSaveLeftBehind)
     ASSERT_TRUE(start());
     EXPECT_FALSE(std::filesystem::exists(stale));
     EXPECT_TRUE(eng::Log::contains("FileUtils: removed " + stale));
+}
+
+// A commit of two tables killed after its record: the launch renames what is left of it before any
+// table is read, and the game goes on from the new contents of both.
+TEST_F(AppDelegateTest, LaunchFinishesAnInterruptedCommitBeforeAnyTableIsRead)
+{
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    files.setSearchPaths({Constants::SearchPath::LIST.begin(), Constants::SearchPath::LIST.end()});
+    const std::string hints = files.getStringFromFile("Hint_English.csv");
+    const std::string conditions = files.getStringFromFile("Condition.csv");
+    files.setSearchPaths({});
+    writeSaved("Hint_English.csv", hints);
+    writeSaved("Condition.csv", conditions);
+    // No process has this id: the kernel's ids stop below 2^22.
+    writeSaved("Hint_English.csv.tmp99999999", Vantor::Common::replaceString(hints, "\n3001,", "\n3001,X"));
+    writeSaved("Condition.csv.tmp99999999", Vantor::Common::replaceString(conditions, "2001,0,", "2001,1,"));
+    writeSaved(eng::FileUtils::COMMIT_RECORD,
+               "kelvanor commit\nCondition.csv.tmp99999999\nHint_English.csv.tmp99999999\nend\n");
+    ASSERT_TRUE(start());
+    EXPECT_FALSE(isSaved(eng::FileUtils::COMMIT_RECORD));
+    EXPECT_EQ(CsvManager::getInstance()->getCsvData("Hint.csv")->getValue("3001", "text").front(), 'X');
+    EXPECT_TRUE(ProgressManager::getInstance()->getCondition(ProgressManager::TUTORIAL_DONE)->isComplate());
+    EXPECT_TRUE(eng::Log::contains("FileUtils: finished the interrupted save of " + writablePath() + "Condition.csv"));
 }
 
 TEST_F(AppDelegateTest, LaunchPreloadsTheListedImages)

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -40,6 +41,7 @@ protected:
         int output = OUTPUT_FILE;            // standard output: a descriptor, CLOSED, or the file outputPath(name)
         std::string name = "host";           // names the files of its script, its output and its errors
         bool firstLaunch = true;             // on a new save folder, or on the one the last launch left
+        std::string save;                    // the save folder; the test's own when empty
     };
 
     // Starts the host; its standard error goes into errorsPath(launch.name). The caller closes the
@@ -51,7 +53,8 @@ protected:
             std::filesystem::remove_all(saveFolder());
         std::filesystem::remove(outputPath(launch.name));
         std::vector<std::string> arguments = {KELVANOR_HOST, "--resources", KELVANOR_SOURCE_DIR "/Resources",
-                                              "--save", saveFolder(), "--language", "en"};
+                                              "--save", launch.save.empty() ? saveFolder() : launch.save,
+                                              "--language", "en"};
         if (!launch.script.empty()) {
             const std::string script = writablePath() + launch.name + ".txt";
             std::ofstream(script) << launch.script;
@@ -320,6 +323,43 @@ TEST_F(HostProcessTest, ASaveFolderThatCannotBeLockedIsPlayedWithoutTheLock)
                             "/kelvanor.lock: Is a directory); the game goes on without the lock\n");
     EXPECT_NE(output().find("\n> tap close\ntap: taken by LineAt/frame/close button\n"), std::string::npos)
         << output();
+}
+
+// The host's save folder named as a link whose folder does not exist: the host makes nothing through it
+// and ends with status 2, with the cause.
+TEST_F(HostProcessTest, ASaveFolderThatIsALinkToAMissingFolderIsRefusedWithTheCause)
+{
+    const std::string link = writablePath() + "dangling";
+    const std::string missing = writablePath() + "missing";
+    std::filesystem::create_symlink(missing, link);
+    Launch linked;
+    linked.script = "wait 1\n";
+    linked.save = link;
+    const int status = waitForEnd(start(linked));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << "status " << status;
+    EXPECT_EQ(errors(), "kelvanor: cannot make the save folder " + link + "\n  FileUtils: cannot create the writable "
+                        "folder " + link + "/: " + link + " is a link to " + missing + ", a folder that does not exist\n");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(missing)));
+}
+
+// A launch on a save folder of its own makes nothing in the temporary folder.
+TEST_F(HostProcessTest, ALaunchMakesNothingInTheTemporaryFolder)
+{
+    const std::string temporary = writablePath() + "tmp";
+    std::filesystem::create_directory(temporary);
+    const char* previous = std::getenv("TMPDIR");
+    const std::string restored = previous != nullptr ? previous : "";
+    ::setenv("TMPDIR", temporary.c_str(), 1);
+    Launch launch;
+    launch.script = "wait 6\ntap close\n";
+    const int status = waitForEnd(start(launch));
+    if (previous != nullptr)
+        ::setenv("TMPDIR", restored.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << errors();
+    EXPECT_TRUE(std::filesystem::is_empty(temporary));
+    EXPECT_TRUE(std::filesystem::exists(saveFolder() + "/UserDefault.json"));
 }
 
 } // namespace

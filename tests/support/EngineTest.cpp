@@ -1,5 +1,6 @@
 #include "tests/support/EngineTest.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,14 +34,17 @@ void EngineTest::SetUp()
     // One folder a user, so that users who share the machine do not share a folder only one can write.
     const std::filesystem::path suiteFolder =
         std::filesystem::temp_directory_path() / ("kelvanor-tests-" + std::to_string(::getuid()));
-    const std::filesystem::path folder = suiteFolder / (std::string(info->test_suite_name()) + "." + info->name() +
-                                                        "." + std::to_string(::getpid()));
+    // One folder a test: the "/" of a parameterised test's name would make folders that outlive it.
+    std::string name = std::string(info->test_suite_name()) + "." + info->name() + "." + std::to_string(::getpid());
+    std::replace(name.begin(), name.end(), '/', '-');
+    const std::filesystem::path folder = suiteFolder / name;
     std::filesystem::remove_all(folder);
     // Files and folders made as under the usual umask, whatever the one the suite runs under, so that
     // what a test makes has the modes a player's files have.
     ::umask(022);
     writablePath_ = folder.string() + "/";
     FileUtils& files = FileUtils::getInstance();
+    files.setFolderStepObserver(nullptr);
     files.setWritablePath(writablePath_);
     const char* resources = std::getenv("KELVANOR_TEST_RESOURCES");
     files.setResourceRoot(resources != nullptr ? resources : KELVANOR_RESOURCE_ROOT);
@@ -54,6 +58,7 @@ void EngineTest::TearDown()
 {
     Director::getInstance().reset();
     KeyValueStore::destroyInstance();
+    FileUtils::getInstance().setFolderStepObserver(nullptr);
     std::error_code error;
     std::filesystem::remove_all(writablePath_, error);
     for (const std::string& folder : unprivilegedFolders_)

@@ -275,6 +275,23 @@ TEST_F(CsvDataTest, ASavedCopyWithThePackagedHeaderAndIdsIsKeptWhateverItsLineEn
     EXPECT_FALSE(eng::Log::contains("CsvData::readData"));
 }
 
+// As a text editor leaves a file it touched: the newline at its end reads as one last row of one empty
+// cell, which a save writes back, and the progress stays.
+TEST_F(CsvDataTest, ASavedCopyThatEndsWithANewlineKeepsItsProgress)
+{
+    const std::string saved = Vantor::Common::replaceString(packagedText("Condition.csv"), "2002,0,", "2002,1,") + "\n";
+    writeSaved("Condition.csv", saved);
+    Table table("Condition.csv");
+    EXPECT_EQ(table->getByID("2002").at("isComplate"), "1");
+    EXPECT_EQ(table->getCount(), 44);
+    EXPECT_EQ(table->getValues("id").back(), "");
+    EXPECT_FALSE(eng::Log::contains("CsvData::readData"));
+    EXPECT_FALSE(isSaved("Condition.csv.damaged-1"));
+    table->setValue("2001", "isComplate", "1");
+    table->save();
+    EXPECT_EQ(savedText("Condition.csv"), Vantor::Common::replaceString(saved, "2001,0,", "2001,1,"));
+}
+
 struct DamageCase {
     std::string label;
     std::string table;
@@ -317,6 +334,8 @@ TEST_F(CsvDataTest, ADamagedSavedCopyIsSetAsideWithOneLineAndThePackagedTableRea
         {"an id the packaged table lacks", "Item.csv",
          [](const std::string& text) { return Vantor::Common::replaceString(text, "1108,", "1199,"); },
          "row 108 has the id \"1199\" where the packaged table has \"1108\""},
+        {"two newlines at the end", "Condition.csv", [](const std::string& text) { return text + "\n\n"; },
+         "it has 45 rows where the packaged table has 43"},
         {"rows added", "Item.csv", [](const std::string& text) { return text + "\n1109,1,1,EXTRA,bonus.jpg"; },
          "it has 109 rows where the packaged table has 108"},
         {"a header of half a megabyte that drives the terminal", "Condition.csv",

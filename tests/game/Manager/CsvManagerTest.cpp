@@ -123,8 +123,9 @@ void setFirstFlags(const std::string& value)
 
 const std::vector<std::string> STATE_TABLES{"Hint_English.csv", "Item.csv", "Condition.csv"};
 
-// A save writes the tables whose bytes changed, and only those, and syncs the folder once after them.
-TEST_F(CsvManagerTest, ASaveWritesOnlyTheTablesThatChangedAndSyncsTheFolderOnce)
+// A save writes the tables whose bytes changed, and only those: one table as a file on its own, synced
+// and then its folder; several through one commit, which adds the record's sync and four of the folder.
+TEST_F(CsvManagerTest, ASaveWritesOnlyTheTablesThatChangedAndCommitsSeveralTogether)
 {
     const eng::FileUtils::WriteCounts& counts = eng::FileUtils::getInstance().getWriteCounts();
     const auto inode = [this](const std::string& name) {
@@ -158,7 +159,7 @@ TEST_F(CsvManagerTest, ASaveWritesOnlyTheTablesThatChangedAndSyncsTheFolderOnce)
         CsvManager::getInstance()->saveAll();
         const auto files = static_cast<long>(c.written.size());
         EXPECT_EQ(counts.filesWritten - previous.filesWritten, files);
-        EXPECT_EQ(counts.syncs - previous.syncs, files == 0 ? 0 : files + 1);  // each file, then the folder
+        EXPECT_EQ(counts.syncs - previous.syncs, files < 2 ? 2 * files : files + 5);
         for (const std::string& name : STATE_TABLES) {
             const bool written = std::count(c.written.begin(), c.written.end(), name) != 0;
             EXPECT_EQ(inode(name) != before[name], written) << name;
@@ -247,10 +248,10 @@ int saveInChild(const std::string& stoppingTable = {}, const std::string& stoppi
     return status;
 }
 
-// A kill in the middle of one save leaves every table whole: each file holds the bytes it held before
-// or the bytes the save meant, and reads back as the game's table. Each table in turn is the one the
-// kill stops at, so that other tables of the same save are written before it or not yet.
-TEST_F(CsvManagerTest, AKillInTheMiddleOfASaveLeavesEveryTableWhole)
+// A kill in the middle of one save leaves every table as it was: the tables of one save are written
+// all or none, and each reads back as the game's table. Each table in turn is the one the kill stops
+// at, so that other tables of the same save are written before it or not yet.
+TEST_F(CsvManagerTest, AKillInTheMiddleOfASaveLeavesEveryTableAsItWas)
 {
     std::map<std::string, std::string> before;
     for (const std::string& name : STATE_TABLES) {
@@ -267,7 +268,6 @@ TEST_F(CsvManagerTest, AKillInTheMiddleOfASaveLeavesEveryTableWhole)
 
     const std::vector<std::pair<std::string, std::string>> stops{
         {"Hint_English.csv", "text"}, {"Item.csv", "name"}, {"Condition.csv", "memo"}};
-    bool writtenBeforeTheKill = false;
     for (const auto& [stoppingTable, key] : stops) {
         SCOPED_TRACE(stoppingTable);
         for (const std::string& name : STATE_TABLES)
@@ -278,8 +278,7 @@ TEST_F(CsvManagerTest, AKillInTheMiddleOfASaveLeavesEveryTableWhole)
         eng::Log::clear();
         for (const std::string& name : STATE_TABLES) {
             const std::string text = savedText(name);
-            EXPECT_TRUE(text == before[name] || (text == after[name] && name != stoppingTable)) << name;
-            writtenBeforeTheKill = writtenBeforeTheKill || text == after[name];
+            EXPECT_EQ(text, before[name]) << name;
             CsvData* table = CsvData::create(name);
             EXPECT_EQ(table->getCount(), std::count(before[name].begin(), before[name].end(), '\n')) << name;
             table->release();
@@ -289,7 +288,6 @@ TEST_F(CsvManagerTest, AKillInTheMiddleOfASaveLeavesEveryTableWhole)
         eng::FileUtils::getInstance().removeStaleTemporaryFiles();
         EXPECT_TRUE(eng::Log::contains("FileUtils: removed " + writablePath() + stoppingTable + ".tmp"));
     }
-    EXPECT_TRUE(writtenBeforeTheKill) << "no kill came after a table of the same save was written";
 }
 
 TEST_F(CsvManagerTest, PackagedTablesHoldAFreshGameInIdOrder)
