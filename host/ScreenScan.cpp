@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <set>
 #include <typeinfo>
 
 #include "engine/base/Log.h"
@@ -15,6 +18,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -108,12 +112,12 @@ std::optional<std::pair<std::string, std::string>> shownPicture(const eng::Node&
     return std::make_pair(std::string(kindOf(*widget)), std::string());
 }
 
-// The extent of what a stencil draws, in its own coordinates: a draw node's shapes, else its content.
-eng::Rect stencilShape(const eng::Node& stencil)
+// The extent of what a node draws, in its own coordinates: a draw node's shapes, else its content.
+eng::Rect drawnExtent(const eng::Node& node)
 {
-    const auto* shapes = dynamic_cast<const eng::DrawNode*>(&stencil);
+    const auto* shapes = dynamic_cast<const eng::DrawNode*>(&node);
     if (shapes == nullptr)
-        return {eng::Vec2::ZERO, stencil.getContentSize()};
+        return {eng::Vec2::ZERO, node.getContentSize()};
     std::vector<std::pair<eng::Vec2, float>> points;  // each with the radius drawn around it
     for (const eng::DrawnPolygon& polygon : shapes->getPolygons()) {
         for (const eng::Vec2& vertex : polygon.vertices)
@@ -144,6 +148,79 @@ bool fadeCoversAll()
     return director.isInTransition() && director.getTransitionCoverOpacity() == 255;
 }
 
+ScreenCover::Box boxOf(const eng::Node& node, const eng::AffineTransform& toWorld)
+{
+    const eng::Rect extent = drawnExtent(node);
+    const eng::AffineTransform toExtent{1.0f, 0.0f, 0.0f, 1.0f, extent.origin.x, extent.origin.y};
+    return ScreenCover::Box::of(toWorld * toExtent, extent.size);
+}
+
+const char* stateOf(const eng::ui::VideoPlayer& movie)
+{
+    switch (movie.getState()) {
+    case eng::ui::VideoPlayer::State::PLAYING:
+        return "playing";
+    case eng::ui::VideoPlayer::State::PAUSED:
+        return "paused";
+    case eng::ui::VideoPlayer::State::ENDED:
+        return "ended";
+    case eng::ui::VideoPlayer::State::NOT_STARTED:
+        break;
+    }
+    return nullptr;
+}
+
+void forEachNode(const eng::Node& node, const std::function<void(const eng::Node&)>& visit)
+{
+    visit(node);
+    for (const eng::Node* child : node.getChildren())
+        forEachNode(*child, visit);
+}
+
+bool isAnimated(const eng::Node& node)
+{
+    return node.getNumberOfRunningActions() > 0;
+}
+
+// The first node in the tree under root, itself included, that an action runs on; null when none.
+const eng::Node* firstAnimated(const eng::Node& root)
+{
+    if (isAnimated(root))
+        return &root;
+    for (const eng::Node* child : root.getChildren()) {
+        if (const eng::Node* animated = firstAnimated(*child))
+            return animated;
+    }
+    return nullptr;
+}
+
+// What an animation that may bring the node back runs on: the node, an ancestor below the scene, or a
+// node beside it under its parent, as a page that fades in before the panel over it takes taps again.
+const eng::Node* animationOver(const eng::Node& node)
+{
+    for (const eng::Node* each = &node; each != nullptr && each->getParent() != nullptr; each = each->getParent()) {
+        if (isAnimated(*each))
+            return each;
+    }
+    const eng::Node* parent = node.getParent();
+    return parent != nullptr && parent->getParent() != nullptr ? firstAnimated(*parent) : nullptr;
+}
+
+bool isShownThrough(const eng::Node& node)
+{
+    for (const eng::Node* each = &node; each != nullptr; each = each->getParent()) {
+        if (!each->isVisible())
+            return false;
+    }
+    return true;
+}
+
+bool isPlayingMovie(const eng::Node& node)
+{
+    const auto* movie = dynamic_cast<const eng::ui::VideoPlayer*>(&node);
+    return movie != nullptr && movie->isPlaying();
+}
+
 } // namespace
 
 ScreenScan ScreenScan::ofShownScene()
@@ -165,9 +242,14 @@ ScreenScan::ScreenScan(eng::Scene* scene)
         screenClassName_ = className(*screen_);
     }
     scan(*scene, "", Placement{});
+    if (fadeCoversAll())
+        cover_.add(eng::AffineTransform::IDENTITY, {eng::Director::DESIGN_WIDTH, eng::Director::DESIGN_HEIGHT},
+                   {std::numeric_limits<float>::infinity(), drawn_}, {});
     sortByReach();
     texts_ = uncovered(textCandidates_);
     pictures_ = uncovered(pictureCandidates_);
+    movies_ = uncovered(movieCandidates_);
+    effects_ = gathered(uncovered(effectCandidates_));
     if (const std::string hold = holdOfEveryWidget(*scene); !hold.empty())
         waitNote_ = " while " + hold + "; `wait` lets it go on";
 }
@@ -181,6 +263,26 @@ std::vector<ScreenScan::Widget> ScreenScan::findWidgets(const std::vector<Widget
             found.push_back(widget);
     }
     return found;
+}
+
+std::vector<ScreenScan::Widget> ScreenScan::findHeldWidgets(const eng::Scene& scene, const std::string& path)
+{
+    const std::vector<std::string> wanted = splitPath(path);
+    std::vector<Widget> held;
+    forEachNode(scene, [&wanted, &held](const eng::Node& node) {
+        const auto* widget = dynamic_cast<const eng::ui::Widget*>(&node);
+        if (widget == nullptr || !endsWith(splitPath(pathOf(node)), wanted))
+            return;
+        const eng::Vec2 centre = centreOf(node);
+        const bool shown = isShownThrough(node);
+        const eng::Node* animated = animationOver(node);
+        if (animated == nullptr || (shown && widget->isTouchable() && isOnCanvas(centre) && widget->hitTest(centre)))
+            return;
+        held.push_back({pathOf(node), kindOf(*widget), centre, widget->getDisplayedOpacity(),
+                        std::string(shown ? "out of reach" : "hidden") + " while an animation runs on " +
+                            describe(*animated) + "; `wait` lets it go on"});
+    });
+    return held;
 }
 
 bool ScreenScan::isOnCanvas(const eng::Vec2& point)
@@ -198,15 +300,20 @@ std::string ScreenScan::className(const eng::Node& node)
     return status == 0 && demangled ? demangled.get() : mangled;
 }
 
-std::string ScreenScan::describe(const eng::Node& node)
+std::string ScreenScan::pathOf(const eng::Node& node)
 {
     std::string path = shownName(node);
     for (const eng::Node* ancestor = node.getParent(); ancestor != nullptr; ancestor = ancestor->getParent()) {
         if (!ancestor->getName().empty())
             path = shownName(*ancestor) + "/" + path;
     }
+    return path;
+}
+
+std::string ScreenScan::describe(const eng::Node& node)
+{
     const auto* widget = dynamic_cast<const eng::ui::Widget*>(&node);
-    const std::string description = path + " " + (widget != nullptr ? kindOf(*widget) : className(node));
+    const std::string description = pathOf(node) + " " + (widget != nullptr ? kindOf(*widget) : className(node));
     return isTouchBlock(node) ? "a touch block, " + description : description;
 }
 
@@ -239,13 +346,15 @@ void ScreenScan::scan(eng::Node& node, const std::string& parentPath, const Plac
 
 void ScreenScan::draw(eng::Node& node, const std::string& path, const Placement& placement)
 {
-    Drawn drawn{ScreenCover::Box::of(placement.toWorld, node.getContentSize()), {node.getGlobalZOrder(), drawn_++}};
+    Drawn drawn{boxOf(node, placement.toWorld), {node.getGlobalZOrder(), drawn_++}};
     drawn.shows =
         node.getDisplayedOpacity() > 0 && placement.toWorld.isInvertible() && drawn.box.overlapsCanvas();
     addLayer(node, path);
     addWidget(node, path);
     addText(node, path, drawn);
     addPicture(node, path, drawn);
+    addMovie(node, path, drawn);
+    addEffect(node, path, drawn);
     addCover(node, placement, drawn);
 }
 
@@ -264,7 +373,7 @@ ScreenScan::Placement ScreenScan::insideOf(const eng::Node& node, const Placemen
         inside.mayCover = false;
         return inside;
     }
-    inside.hole = (placement.toWorld * stencil->getNodeToParentTransform()).apply(stencilShape(*stencil));
+    inside.hole = (placement.toWorld * stencil->getNodeToParentTransform()).apply(drawnExtent(*stencil));
     return inside;
 }
 
@@ -354,13 +463,40 @@ void ScreenScan::addPicture(const eng::Node& node, const std::string& path, cons
          drawn});
 }
 
-// A picture or a colour layer at full opacity hides what was drawn before it under its box; a touch
-// block, a clear colour layer and anything fading in or out hide nothing.
+void ScreenScan::addMovie(const eng::Node& node, const std::string& path, const Drawn& drawn)
+{
+    const auto* movie = dynamic_cast<const eng::ui::VideoPlayer*>(&node);
+    if (movie == nullptr || !drawn.shows || stateOf(*movie) == nullptr)
+        return;
+    movieCandidates_.push_back(
+        {{path, movie->getFileName(), stateOf(*movie), drawn.box.bounds(), node.getDisplayedOpacity()}, drawn});
+}
+
+// A particle system draws nothing without its file; a draw node, nothing without a shape.
+void ScreenScan::addEffect(const eng::Node& node, const std::string& path, const Drawn& drawn)
+{
+    if (!drawn.shows)
+        return;
+    const uint8_t opacity = node.getDisplayedOpacity();
+    if (const auto* particles = dynamic_cast<const eng::ParticleSystem*>(&node);
+        particles != nullptr && particles->isActive() && !particles->getFileName().empty())
+        effectCandidates_.push_back({{{path, particles->getFileName(), 0, opacity}}, drawn});
+    const auto* shapes = dynamic_cast<const eng::DrawNode*>(&node);
+    if (shapes == nullptr || node.getParent() == nullptr ||
+        (shapes->getPolygons().empty() && shapes->getSegments().empty() && shapes->getDots().empty()))
+        return;
+    const eng::Node& surface = *node.getParent();
+    effectCandidates_.push_back({{{pathOf(surface), "", 1, surface.getDisplayedOpacity()}, &surface, node.getTag()}, drawn});
+}
+
+// A picture, a colour layer or a playing movie at full opacity hides what was drawn before it under its
+// box; a touch block, a clear colour layer and anything fading in or out hide nothing. A movie's file is
+// not loaded, so its frame is taken to fill its box.
 void ScreenScan::addCover(const eng::Node& node, const Placement& placement, const Drawn& drawn)
 {
     if (!placement.mayCover || node.getDisplayedOpacity() != 255)
         return;
-    if (dynamic_cast<const eng::ColorLayer*>(&node) == nullptr && !shownPicture(node))
+    if (dynamic_cast<const eng::ColorLayer*>(&node) == nullptr && !shownPicture(node) && !isPlayingMovie(node))
         return;
     cover_.add(placement.toWorld, node.getContentSize(), drawn.order, placement.hole);
 }
@@ -369,14 +505,43 @@ template <class Item>
 std::vector<Item> ScreenScan::uncovered(std::vector<Candidate<Item>>& candidates) const
 {
     std::vector<Item> kept;
-    if (!fadeCoversAll()) {
-        for (Candidate<Item>& candidate : candidates) {
-            if (!cover_.covers(candidate.drawn.box, candidate.drawn.order))
-                kept.push_back(std::move(candidate.item));
-        }
+    for (Candidate<Item>& candidate : candidates) {
+        if (!cover_.covers(candidate.drawn.box, candidate.drawn.order))
+            kept.push_back(std::move(candidate.item));
     }
     candidates.clear();
     return kept;
+}
+
+// A draw node without a tag is a stroke of its own.
+std::vector<ScreenScan::Effect> ScreenScan::gathered(const std::vector<EffectPiece>& pieces)
+{
+    struct Surface {
+        const eng::Node* node;
+        size_t place;  // among the effects
+        std::set<int> tags;
+        size_t untagged = 0;
+    };
+    std::vector<Effect> effects;
+    std::vector<Surface> surfaces;
+    for (const EffectPiece& piece : pieces) {
+        if (piece.surface == nullptr) {
+            effects.push_back(piece.effect);
+            continue;
+        }
+        auto surface = std::find_if(surfaces.begin(), surfaces.end(),
+                                    [&piece](const Surface& each) { return each.node == piece.surface; });
+        if (surface == surfaces.end()) {
+            surface = surfaces.insert(surfaces.end(), {piece.surface, effects.size(), {}});
+            effects.push_back(piece.effect);
+        }
+        if (piece.tag == eng::Node::INVALID_TAG)
+            ++surface->untagged;
+        else
+            surface->tags.insert(piece.tag);
+        effects[surface->place].strokes = surface->tags.size() + surface->untagged;
+    }
+    return effects;
 }
 
 bool ScreenScan::isGameLayer(const eng::Node& node) const
