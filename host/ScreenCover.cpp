@@ -137,8 +137,11 @@ void ScreenCover::add(const eng::AffineTransform& nodeToWorld, const eng::Size& 
 bool ScreenCover::covers(const Box& box, Order order) const
 {
     std::vector<eng::Rect> shown{common(box.bounds(), CANVAS)};
+    std::vector<eng::Rect> left;
     for (auto opaque = opaque_.rbegin(); opaque != opaque_.rend() && opaque->order.isAfter(order); ++opaque) {
-        shown = uncoveredBy(*opaque, shown);
+        left.clear();
+        addUncovered(*opaque, shown, left);
+        std::swap(shown, left);
         if (shown.empty())
             return true;
     }
@@ -167,16 +170,14 @@ bool ScreenCover::holds(const Opaque& turned, const eng::Rect& rect)
     return !hasArea(turned.hole) || !intersect(turned.hole, rect);
 }
 
-std::vector<eng::Rect> ScreenCover::uncoveredBy(const Opaque& opaque, const std::vector<eng::Rect>& shown)
+void ScreenCover::addUncovered(const Opaque& opaque, const std::vector<eng::Rect>& shown, std::vector<eng::Rect>& left)
 {
-    std::vector<eng::Rect> left;
     for (const eng::Rect& rect : shown) {
         if (!opaque.turned)
             addOutside(rect, opaque.area, left);
         else if (!holds(opaque, rect))
             left.push_back(rect);
     }
-    return left;
 }
 
 } // namespace host

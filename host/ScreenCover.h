@@ -55,8 +55,8 @@ private:
 
     void insert(Opaque opaque);
     static bool holds(const Opaque& turned, const eng::Rect& rect);
-    // What of shown an opaque box leaves in sight.
-    static std::vector<eng::Rect> uncoveredBy(const Opaque& opaque, const std::vector<eng::Rect>& shown);
+    // Adds to left what of shown an opaque box leaves in sight.
+    static void addUncovered(const Opaque& opaque, const std::vector<eng::Rect>& shown, std::vector<eng::Rect>& left);
 
     std::vector<Opaque> opaque_;  // in drawing order, the last drawn last
 };

@@ -1,14 +1,18 @@
 #include "host/ScreenScan.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <iterator>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <set>
+#include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -34,21 +38,77 @@
 namespace host {
 namespace {
 
+template <class... Classes>
+struct ClassList {};
+// The engine classes the scan tells nodes apart by.
+using Tracked = ClassList<eng::Layer, eng::ColorLayer, eng::ClippingNode, eng::DrawNode, eng::ParticleSystem, eng::Sprite,
+                          eng::ui::Scale9Sprite, eng::ui::Widget, eng::ui::EditBox, eng::ui::Button, eng::ui::Slider,
+                          eng::ui::Text, eng::ui::ImageView, eng::ui::VideoPlayer, eng::ui::Layout>;
+
+template <class... Classes>
+constexpr size_t countOf(ClassList<Classes...>)
+{
+    return sizeof...(Classes);
+}
+
+using ClassBits = std::bitset<countOf(Tracked{})>;
+
+template <class T, class... Classes>
+constexpr size_t indexOf(ClassList<Classes...>)
+{
+    constexpr bool same[] = {std::is_same_v<T, Classes>...};
+    return static_cast<size_t>(std::find(std::begin(same), std::end(same), true) - std::begin(same));
+}
+
+template <class... Classes>
+ClassBits bitsOf(const eng::Node& node, ClassList<Classes...>)
+{
+    ClassBits bits;
+    size_t index = 0;
+    ((bits[index++] = dynamic_cast<const Classes*>(&node) != nullptr), ...);
+    return bits;
+}
+
+// Which tracked classes the node is of. The scan runs after every command over every visible node, and a
+// dynamic cast costs more than the rest of a node's scan, so each dynamic class is looked up once.
+const ClassBits& classesOf(const eng::Node& node)
+{
+    static std::unordered_map<const std::type_info*, ClassBits> known;
+    const auto [place, added] = known.try_emplace(&typeid(node));
+    if (added)
+        place->second = bitsOf(node, Tracked{});
+    return place->second;
+}
+
+// The node as a T, one of the tracked classes, or null when it is none.
+template <class T>
+const T* as(const eng::Node& node)
+{
+    static_assert(indexOf<T>(Tracked{}) < countOf(Tracked{}), "the scan tells only its tracked classes apart");
+    return classesOf(node)[indexOf<T>(Tracked{})] ? static_cast<const T*>(&node) : nullptr;
+}
+
+template <class T>
+T* as(eng::Node& node)
+{
+    return const_cast<T*>(as<T>(static_cast<const eng::Node&>(node)));
+}
+
 const char* kindOf(const eng::ui::Widget& widget)
 {
-    if (dynamic_cast<const eng::ui::EditBox*>(&widget) != nullptr)
+    if (as<eng::ui::EditBox>(widget) != nullptr)
         return "edit box";
-    if (dynamic_cast<const eng::ui::Button*>(&widget) != nullptr)
+    if (as<eng::ui::Button>(widget) != nullptr)
         return "button";
-    if (dynamic_cast<const eng::ui::Slider*>(&widget) != nullptr)
+    if (as<eng::ui::Slider>(widget) != nullptr)
         return "slider";
-    if (dynamic_cast<const eng::ui::Text*>(&widget) != nullptr)
+    if (as<eng::ui::Text>(widget) != nullptr)
         return "text";
-    if (dynamic_cast<const eng::ui::ImageView*>(&widget) != nullptr)
+    if (as<eng::ui::ImageView>(widget) != nullptr)
         return "image";
-    if (dynamic_cast<const eng::ui::VideoPlayer*>(&widget) != nullptr)
+    if (as<eng::ui::VideoPlayer>(widget) != nullptr)
         return "video";
-    if (dynamic_cast<const eng::ui::Layout*>(&widget) != nullptr)
+    if (as<eng::ui::Layout>(widget) != nullptr)
         return "panel";
     return "widget";
 }
@@ -88,11 +148,11 @@ eng::Vec2 centreOf(const eng::Node& node)
 // The file an image or a sprite shows, with its kind; an empty file for every other node.
 std::pair<std::string, std::string> pictureOf(const eng::Node& node)
 {
-    if (const auto* image = dynamic_cast<const eng::ui::ImageView*>(&node))
+    if (const auto* image = as<eng::ui::ImageView>(node))
         return {"image", image->getTextureFile()};
-    if (const auto* sprite = dynamic_cast<const eng::Sprite*>(&node))
+    if (const auto* sprite = as<eng::Sprite>(node))
         return {"sprite", sprite->getTextureFileName()};
-    if (const auto* slices = dynamic_cast<const eng::ui::Scale9Sprite*>(&node))
+    if (const auto* slices = as<eng::ui::Scale9Sprite>(node))
         return {"sprite", slices->getFile()};
     return {};
 }
@@ -105,8 +165,8 @@ std::optional<std::pair<std::string, std::string>> shownPicture(const eng::Node&
     auto picture = pictureOf(node);
     if (!picture.second.empty())
         return picture;
-    const auto* widget = dynamic_cast<const eng::ui::Widget*>(&node);
-    if (widget == nullptr || dynamic_cast<const eng::ui::Text*>(widget) != nullptr ||
+    const auto* widget = as<eng::ui::Widget>(node);
+    if (widget == nullptr || as<eng::ui::Text>(*widget) != nullptr ||
         node.getColor() == eng::Color3B::WHITE)
         return std::nullopt;
     return std::make_pair(std::string(kindOf(*widget)), std::string());
@@ -115,7 +175,7 @@ std::optional<std::pair<std::string, std::string>> shownPicture(const eng::Node&
 // The extent of what a node draws, in its own coordinates: a draw node's shapes, else its content.
 eng::Rect drawnExtent(const eng::Node& node)
 {
-    const auto* shapes = dynamic_cast<const eng::DrawNode*>(&node);
+    const auto* shapes = as<eng::DrawNode>(node);
     if (shapes == nullptr)
         return {eng::Vec2::ZERO, node.getContentSize()};
     std::vector<std::pair<eng::Vec2, float>> points;  // each with the radius drawn around it
@@ -217,7 +277,7 @@ bool isShownThrough(const eng::Node& node)
 
 bool isPlayingMovie(const eng::Node& node)
 {
-    const auto* movie = dynamic_cast<const eng::ui::VideoPlayer*>(&node);
+    const auto* movie = as<eng::ui::VideoPlayer>(node);
     return movie != nullptr && movie->isPlaying();
 }
 
@@ -270,7 +330,7 @@ std::vector<ScreenScan::Widget> ScreenScan::findHeldWidgets(const eng::Scene& sc
     const std::vector<std::string> wanted = splitPath(path);
     std::vector<Widget> held;
     forEachNode(scene, [&wanted, &held](const eng::Node& node) {
-        const auto* widget = dynamic_cast<const eng::ui::Widget*>(&node);
+        const auto* widget = as<eng::ui::Widget>(node);
         if (widget == nullptr || !endsWith(splitPath(pathOf(node)), wanted))
             return;
         const eng::Vec2 centre = centreOf(node);
@@ -312,14 +372,14 @@ std::string ScreenScan::pathOf(const eng::Node& node)
 
 std::string ScreenScan::describe(const eng::Node& node)
 {
-    const auto* widget = dynamic_cast<const eng::ui::Widget*>(&node);
+    const auto* widget = as<eng::ui::Widget>(node);
     const std::string description = pathOf(node) + " " + (widget != nullptr ? kindOf(*widget) : className(node));
     return isTouchBlock(node) ? "a touch block, " + description : description;
 }
 
 bool ScreenScan::isTouchBlock(const eng::Node& node)
 {
-    return dynamic_cast<const eng::Layer*>(&node) != nullptr && node.getChildrenCount() == 0 &&
+    return as<eng::Layer>(node) != nullptr && node.getChildrenCount() == 0 &&
            node.getDisplayedOpacity() == 0;
 }
 
@@ -363,7 +423,7 @@ void ScreenScan::draw(eng::Node& node, const std::string& path, const Placement&
 // shape: there it is opaque outside that shape's box.
 ScreenScan::Placement ScreenScan::insideOf(const eng::Node& node, const Placement& placement)
 {
-    const auto* clip = dynamic_cast<const eng::ClippingNode*>(&node);
+    const auto* clip = as<eng::ClippingNode>(node);
     if (clip == nullptr)
         return placement;
     Placement inside = placement;
@@ -381,7 +441,7 @@ ScreenScan::Placement ScreenScan::insideOf(const eng::Node& node, const Placemen
 // not a candidate.
 void ScreenScan::addWidget(const eng::Node& node, const std::string& path)
 {
-    const auto* widget = dynamic_cast<const eng::ui::Widget*>(&node);
+    const auto* widget = as<eng::ui::Widget>(node);
     if (widget == nullptr || !widget->isTouchable())
         return;
     const eng::Vec2 centre = centreOf(*widget);
@@ -435,15 +495,15 @@ std::string ScreenScan::holdOfEveryWidget(const eng::Scene& scene) const
 
 void ScreenScan::addText(eng::Node& node, const std::string& path, const Drawn& drawn)
 {
-    auto* box = dynamic_cast<eng::ui::EditBox*>(&node);
+    auto* box = as<eng::ui::EditBox>(node);
     if (box != nullptr && box->isEditing() && editingBox_ == nullptr)
         editingBox_ = box;
     if (!drawn.shows)
         return;
     const uint8_t opacity = node.getDisplayedOpacity();
-    if (const auto* text = dynamic_cast<const eng::ui::Text*>(&node); text != nullptr && !text->getString().empty())
+    if (const auto* text = as<eng::ui::Text>(node); text != nullptr && !text->getString().empty())
         textCandidates_.push_back({{path, "text", text->getString(), opacity}, drawn});
-    if (const auto* button = dynamic_cast<const eng::ui::Button*>(&node);
+    if (const auto* button = as<eng::ui::Button>(node);
         button != nullptr && !button->getTitleText().empty())
         textCandidates_.push_back({{path, "button", button->getTitleText(), opacity}, drawn});
     if (box != nullptr && (box->isEditing() || !box->getText().empty()))
@@ -465,7 +525,7 @@ void ScreenScan::addPicture(const eng::Node& node, const std::string& path, cons
 
 void ScreenScan::addMovie(const eng::Node& node, const std::string& path, const Drawn& drawn)
 {
-    const auto* movie = dynamic_cast<const eng::ui::VideoPlayer*>(&node);
+    const auto* movie = as<eng::ui::VideoPlayer>(node);
     if (movie == nullptr || !drawn.shows || stateOf(*movie) == nullptr)
         return;
     movieCandidates_.push_back(
@@ -478,10 +538,10 @@ void ScreenScan::addEffect(const eng::Node& node, const std::string& path, const
     if (!drawn.shows)
         return;
     const uint8_t opacity = node.getDisplayedOpacity();
-    if (const auto* particles = dynamic_cast<const eng::ParticleSystem*>(&node);
+    if (const auto* particles = as<eng::ParticleSystem>(node);
         particles != nullptr && particles->isActive() && !particles->getFileName().empty())
         effectCandidates_.push_back({{{path, particles->getFileName(), 0, opacity}}, drawn});
-    const auto* shapes = dynamic_cast<const eng::DrawNode*>(&node);
+    const auto* shapes = as<eng::DrawNode>(node);
     if (shapes == nullptr || node.getParent() == nullptr ||
         (shapes->getPolygons().empty() && shapes->getSegments().empty() && shapes->getDots().empty()))
         return;
@@ -496,7 +556,7 @@ void ScreenScan::addCover(const eng::Node& node, const Placement& placement, con
 {
     if (!placement.mayCover || node.getDisplayedOpacity() != 255)
         return;
-    if (dynamic_cast<const eng::ColorLayer*>(&node) == nullptr && !shownPicture(node) && !isPlayingMovie(node))
+    if (as<eng::ColorLayer>(node) == nullptr && !shownPicture(node) && !isPlayingMovie(node))
         return;
     cover_.add(placement.toWorld, node.getContentSize(), drawn.order, placement.hole);
 }
@@ -546,7 +606,7 @@ std::vector<ScreenScan::Effect> ScreenScan::gathered(const std::vector<EffectPie
 
 bool ScreenScan::isGameLayer(const eng::Node& node) const
 {
-    return &node != screen_ && dynamic_cast<const eng::Layer*>(&node) != nullptr &&
+    return &node != screen_ && as<eng::Layer>(node) != nullptr &&
            !className(node).starts_with("eng::");
 }
 
