@@ -4,8 +4,8 @@
 #include <bitset>
 #include <cstdlib>
 #include <cxxabi.h>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
