@@ -242,28 +242,24 @@ bool isAnimated(const eng::Node& node)
     return node.getNumberOfRunningActions() > 0;
 }
 
-// The first node in the tree under root, itself included, that an action runs on; null when none.
-const eng::Node* firstAnimated(const eng::Node& root)
-{
-    if (isAnimated(root))
-        return &root;
-    for (const eng::Node* child : root.getChildren()) {
-        if (const eng::Node* animated = firstAnimated(*child))
-            return animated;
-    }
-    return nullptr;
-}
-
-// What an animation that may bring the node back runs on: the node, an ancestor below the scene, or a
-// node beside it under its parent, as a page that fades in before the panel over it takes taps again.
-const eng::Node* animationOver(const eng::Node& node)
+// What an animation that may bring the node back runs on: the node or an ancestor below the scene, or,
+// with beside, a node beside it under its parent whose box holds its centre, as the page that fades in
+// under the tutorial's touch area before that takes taps again; null when none runs there.
+const eng::Node* animationOver(const eng::Node& node, bool beside)
 {
     for (const eng::Node* each = &node; each != nullptr && each->getParent() != nullptr; each = each->getParent()) {
         if (isAnimated(*each))
             return each;
     }
-    const eng::Node* parent = node.getParent();
-    return parent != nullptr && parent->getParent() != nullptr ? firstAnimated(*parent) : nullptr;
+    if (!beside || node.getParent() == nullptr)
+        return nullptr;
+    const eng::Vec2 centre = centreOf(node);
+    for (const eng::Node* sibling : node.getParent()->getChildren()) {
+        const eng::Rect box{eng::Vec2::ZERO, sibling->getContentSize()};
+        if (sibling != &node && isAnimated(*sibling) && box.containsPoint(sibling->convertToNodeSpace(centre)))
+            return sibling;
+    }
+    return nullptr;
 }
 
 bool isShownThrough(const eng::Node& node)
@@ -335,8 +331,10 @@ std::vector<ScreenScan::Widget> ScreenScan::findHeldWidgets(const eng::Scene& sc
             return;
         const eng::Vec2 centre = centreOf(node);
         const bool shown = isShownThrough(node);
-        const eng::Node* animated = animationOver(node);
-        if (animated == nullptr || (shown && widget->isTouchable() && isOnCanvas(centre) && widget->hitTest(centre)))
+        if (shown && widget->isTouchable() && isOnCanvas(centre) && widget->hitTest(centre))
+            return;
+        const eng::Node* animated = animationOver(node, shown);
+        if (animated == nullptr)
             return;
         held.push_back({pathOf(node), kindOf(*widget), centre, widget->getDisplayedOpacity(),
                         std::string(shown ? "out of reach" : "hidden") + " while an animation runs on " +

@@ -109,9 +109,10 @@ public:
     const std::vector<Layer>& getLayers() const { return layers_; }
     // Of widgets, those whose path ends with the names of path ("Yes" or "frame/Yes"), in drawing order.
     static std::vector<Widget> findWidgets(const std::vector<Widget>& widgets, const std::string& path);
-    // The widgets of the scene under path that are hidden or out of reach (touch off, shrunk to nothing,
-    // their centre off the canvas) while an animation runs on them, on an ancestor or beside them under
-    // their parent, each with that hold and that waiting lets it go on; in the order of the tree.
+    // The widgets of the scene under path that are hidden while an animation runs on them or on an
+    // ancestor, or out of reach (touch off, shrunk to nothing, their centre off the canvas) while one runs
+    // there or on a node beside them, under their parent and over their centre; each with that hold and
+    // that waiting lets it go on, in the order of the tree.
     static std::vector<Widget> findHeldWidgets(const eng::Scene& scene, const std::string& path);
     // The first visible edit box with the keyboard open, or null.
     eng::ui::EditBox* getEditingBox() const { return editingBox_; }

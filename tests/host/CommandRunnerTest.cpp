@@ -145,8 +145,16 @@ TEST_F(CommandRunnerTest, AWidgetThatCannotBeTappedIsAnErrorListingTheCandidates
     addButton(screen(), "off", {100, 100}, yes)->setTouchEnabled(false);
     addButton(screen(), "disabled", {100, 100}, yes)->setEnabled(false);
     addButton(screen(), "offstage", {-320, 100}, yes);
-    const char* names[] = {"missing", "hidden", "inside", "closed/inside", "off", "disabled", "offstage", "Ye",
-                           "left/Yes", "right/left/ok"};
+    // Beside animations that hold them not: one over a hidden widget, one away from the centre of one
+    // whose touch is off.
+    eng::Node* shelf = addPanel(screen(), "shelf", {0, 0}, {100, 100});
+    addButton(shelf, "stored", {50, 50}, yes)->setVisible(false);
+    addPanel(shelf, "blinking", {0, 0}, {100, 100})->runAction(eng::DelayTime::create(10.0f));
+    eng::Node* rack = addPanel(screen(), "rack", {100, 0}, {100, 100});
+    addButton(rack, "spare", {50, 50}, yes)->setTouchEnabled(false);
+    addPanel(rack, "spinning", {60, 60}, {40, 40})->runAction(eng::DelayTime::create(10.0f));
+    const char* names[] = {"missing", "hidden", "inside", "closed/inside", "off", "disabled", "offstage", "stored",
+                           "spare", "Ye", "left/Yes", "right/left/ok"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         const CommandRunner::Result result = run(std::string("tap ") + name);
@@ -179,7 +187,7 @@ TEST_F(CommandRunnerTest, AWidgetThatAnAnimationHoldsForNowIsNamedWithIt)
         {"its touch off while a page beside it fades in, as the tutorial's",
          [this, afterASecond](eng::ui::Button* held, eng::Node* panel) {
              held->setTouchEnabled(false);
-             afterASecond(addPanel(panel, "page", {0, 0}, {100, 100}), [held] { held->setTouchEnabled(true); });
+             afterASecond(addPanel(panel, "page", {0, 0}, {200, 200}), [held] { held->setTouchEnabled(true); });
          },
          "  panel/held  button at (320, 568): out of reach while an animation runs on panel/page panel; "
          "`wait` lets it go on"},
