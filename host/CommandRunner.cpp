@@ -14,6 +14,7 @@
 #include "engine/core/Director.h"
 #include "engine/input/TouchListener.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/EditBox.h"
 
 namespace host {
@@ -138,7 +139,7 @@ std::string CommandRunner::report()
 }
 
 // Only a widget that a tap at its centre reaches now is tapped by name; one that is covered is named
-// with what covers it.
+// with what covers it, and one hidden or out of reach while an animation runs with that animation.
 CommandRunner::Result CommandRunner::tapWidget(const std::string& path)
 {
     if (const std::string refusal = stillRefusal(); !refusal.empty())
@@ -151,7 +152,10 @@ CommandRunner::Result CommandRunner::tapWidget(const std::string& path)
     if (found.size() > 1)
         return failure(std::to_string(found.size()) + " widgets that take a tap are named " + named +
                        "; name one by more of its path:" + listed(found));
-    const std::vector<ScreenScan::Widget> covered = ScreenScan::findWidgets(scan.getCoveredWidgets(), path);
+    std::vector<ScreenScan::Widget> covered = ScreenScan::findWidgets(scan.getCoveredWidgets(), path);
+    const eng::Scene* scene = eng::Director::getInstance().getRunningScene();
+    if (covered.empty() && scene != nullptr)
+        covered = ScreenScan::findHeldWidgets(*scene, path);
     if (!covered.empty())
         return failure("no widget named " + named + " takes a tap now:" + listed(covered) +
                        "\nthe widgets that take a tap:" + listed(scan.getWidgets(), scan.getWaitNote()));

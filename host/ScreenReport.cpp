@@ -97,6 +97,37 @@ void writePictures(std::ostream& out, const ScreenScan& scan)
     }
 }
 
+// "(0, 0) to (640, 1136)": the lower left corner and the upper right one.
+std::string box(const eng::Rect& rect)
+{
+    return TextFormat::point(rect.origin) + " to " + TextFormat::point({rect.getMaxX(), rect.getMaxY()});
+}
+
+void writeMovies(std::ostream& out, const ScreenScan& scan)
+{
+    if (scan.getMovies().empty())
+        return;
+    out << "movies:\n";
+    for (const ScreenScan::Movie& movie : scan.getMovies())
+        out << "  " << movie.path << "  video " << TextFormat::quoted(movie.file) << ", " << movie.state << ", "
+            << box(movie.box) << opacityNote(movie.opacity) << '\n';
+}
+
+void writeEffects(std::ostream& out, const ScreenScan& scan)
+{
+    if (scan.getEffects().empty())
+        return;
+    out << "effects:\n";
+    for (const ScreenScan::Effect& effect : scan.getEffects()) {
+        out << "  " << effect.path << "  ";
+        if (effect.strokes > 0)
+            out << "drawing, " << effect.strokes << (effect.strokes == 1 ? " stroke" : " strokes");
+        else
+            out << "particles " << TextFormat::quoted(effect.file);
+        out << opacityNote(effect.opacity) << '\n';
+    }
+}
+
 void writeMusic(std::ostream& out)
 {
     const eng::Audio& audio = eng::Audio::getInstance();
@@ -127,6 +158,8 @@ std::string ScreenReport::render(const ScreenScan& scan)
     writeWidgets(out, scan);
     writeTexts(out, scan);
     writePictures(out, scan);
+    writeMovies(out, scan);
+    writeEffects(out, scan);
     if (gameSection())
         gameSection()(out);
     writeMusic(out);

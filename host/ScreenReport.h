@@ -10,8 +10,8 @@ class ScreenScan;
 
 // Writes what the screen shows a player as text, one item a line: the screen layer, the clock, the fade
 // cover while a transition runs, the frame loop when it is stopped, the game's layers (views, dialogs,
-// overlays), the widgets that take a tap (or why none does for now), the texts and the pictures that
-// nothing drawn over them covers, the game's own section and the music channel.
+// overlays), the widgets that take a tap (or why none does for now), the texts, pictures, movies and
+// effects that nothing drawn over them covers, the game's own section and the music channel.
 class ScreenReport {
 public:
     // Writes lines that only the game can tell (its item bar, for one). The host's library knows no

@@ -1,11 +1,18 @@
 #include "host/ScreenScan.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <functional>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <set>
+#include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -15,6 +22,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -30,21 +38,77 @@
 namespace host {
 namespace {
 
+template <class... Classes>
+struct ClassList {};
+// The engine classes the scan tells nodes apart by.
+using Tracked = ClassList<eng::Layer, eng::ColorLayer, eng::ClippingNode, eng::DrawNode, eng::ParticleSystem, eng::Sprite,
+                          eng::ui::Scale9Sprite, eng::ui::Widget, eng::ui::EditBox, eng::ui::Button, eng::ui::Slider,
+                          eng::ui::Text, eng::ui::ImageView, eng::ui::VideoPlayer, eng::ui::Layout>;
+
+template <class... Classes>
+constexpr size_t countOf(ClassList<Classes...>)
+{
+    return sizeof...(Classes);
+}
+
+using ClassBits = std::bitset<countOf(Tracked{})>;
+
+template <class T, class... Classes>
+constexpr size_t indexOf(ClassList<Classes...>)
+{
+    constexpr bool same[] = {std::is_same_v<T, Classes>...};
+    return static_cast<size_t>(std::find(std::begin(same), std::end(same), true) - std::begin(same));
+}
+
+template <class... Classes>
+ClassBits bitsOf(const eng::Node& node, ClassList<Classes...>)
+{
+    ClassBits bits;
+    size_t index = 0;
+    ((bits[index++] = dynamic_cast<const Classes*>(&node) != nullptr), ...);
+    return bits;
+}
+
+// Which tracked classes the node is of. The scan runs after every command over every visible node, and a
+// dynamic cast costs more than the rest of a node's scan, so each dynamic class is looked up once.
+const ClassBits& classesOf(const eng::Node& node)
+{
+    static std::unordered_map<const std::type_info*, ClassBits> known;
+    const auto [place, added] = known.try_emplace(&typeid(node));
+    if (added)
+        place->second = bitsOf(node, Tracked{});
+    return place->second;
+}
+
+// The node as a T, one of the tracked classes, or null when it is none.
+template <class T>
+const T* as(const eng::Node& node)
+{
+    static_assert(indexOf<T>(Tracked{}) < countOf(Tracked{}), "the scan tells only its tracked classes apart");
+    return classesOf(node)[indexOf<T>(Tracked{})] ? static_cast<const T*>(&node) : nullptr;
+}
+
+template <class T>
+T* as(eng::Node& node)
+{
+    return const_cast<T*>(as<T>(static_cast<const eng::Node&>(node)));
+}
+
 const char* kindOf(const eng::ui::Widget& widget)
 {
-    if (dynamic_cast<const eng::ui::EditBox*>(&widget) != nullptr)
+    if (as<eng::ui::EditBox>(widget) != nullptr)
         return "edit box";
-    if (dynamic_cast<const eng::ui::Button*>(&widget) != nullptr)
+    if (as<eng::ui::Button>(widget) != nullptr)
         return "button";
-    if (dynamic_cast<const eng::ui::Slider*>(&widget) != nullptr)
+    if (as<eng::ui::Slider>(widget) != nullptr)
         return "slider";
-    if (dynamic_cast<const eng::ui::Text*>(&widget) != nullptr)
+    if (as<eng::ui::Text>(widget) != nullptr)
         return "text";
-    if (dynamic_cast<const eng::ui::ImageView*>(&widget) != nullptr)
+    if (as<eng::ui::ImageView>(widget) != nullptr)
         return "image";
-    if (dynamic_cast<const eng::ui::VideoPlayer*>(&widget) != nullptr)
+    if (as<eng::ui::VideoPlayer>(widget) != nullptr)
         return "video";
-    if (dynamic_cast<const eng::ui::Layout*>(&widget) != nullptr)
+    if (as<eng::ui::Layout>(widget) != nullptr)
         return "panel";
     return "widget";
 }
@@ -84,11 +148,11 @@ eng::Vec2 centreOf(const eng::Node& node)
 // The file an image or a sprite shows, with its kind; an empty file for every other node.
 std::pair<std::string, std::string> pictureOf(const eng::Node& node)
 {
-    if (const auto* image = dynamic_cast<const eng::ui::ImageView*>(&node))
+    if (const auto* image = as<eng::ui::ImageView>(node))
         return {"image", image->getTextureFile()};
-    if (const auto* sprite = dynamic_cast<const eng::Sprite*>(&node))
+    if (const auto* sprite = as<eng::Sprite>(node))
         return {"sprite", sprite->getTextureFileName()};
-    if (const auto* slices = dynamic_cast<const eng::ui::Scale9Sprite*>(&node))
+    if (const auto* slices = as<eng::ui::Scale9Sprite>(node))
         return {"sprite", slices->getFile()};
     return {};
 }
@@ -101,19 +165,19 @@ std::optional<std::pair<std::string, std::string>> shownPicture(const eng::Node&
     auto picture = pictureOf(node);
     if (!picture.second.empty())
         return picture;
-    const auto* widget = dynamic_cast<const eng::ui::Widget*>(&node);
-    if (widget == nullptr || dynamic_cast<const eng::ui::Text*>(widget) != nullptr ||
+    const auto* widget = as<eng::ui::Widget>(node);
+    if (widget == nullptr || as<eng::ui::Text>(*widget) != nullptr ||
         node.getColor() == eng::Color3B::WHITE)
         return std::nullopt;
     return std::make_pair(std::string(kindOf(*widget)), std::string());
 }
 
-// The extent of what a stencil draws, in its own coordinates: a draw node's shapes, else its content.
-eng::Rect stencilShape(const eng::Node& stencil)
+// The extent of what a node draws, in its own coordinates: a draw node's shapes, else its content.
+eng::Rect drawnExtent(const eng::Node& node)
 {
-    const auto* shapes = dynamic_cast<const eng::DrawNode*>(&stencil);
+    const auto* shapes = as<eng::DrawNode>(node);
     if (shapes == nullptr)
-        return {eng::Vec2::ZERO, stencil.getContentSize()};
+        return {eng::Vec2::ZERO, node.getContentSize()};
     std::vector<std::pair<eng::Vec2, float>> points;  // each with the radius drawn around it
     for (const eng::DrawnPolygon& polygon : shapes->getPolygons()) {
         for (const eng::Vec2& vertex : polygon.vertices)
@@ -144,6 +208,75 @@ bool fadeCoversAll()
     return director.isInTransition() && director.getTransitionCoverOpacity() == 255;
 }
 
+ScreenCover::Box boxOf(const eng::Node& node, const eng::AffineTransform& toWorld)
+{
+    const eng::Rect extent = drawnExtent(node);
+    const eng::AffineTransform toExtent{1.0f, 0.0f, 0.0f, 1.0f, extent.origin.x, extent.origin.y};
+    return ScreenCover::Box::of(toWorld * toExtent, extent.size);
+}
+
+const char* stateOf(const eng::ui::VideoPlayer& movie)
+{
+    switch (movie.getState()) {
+    case eng::ui::VideoPlayer::State::PLAYING:
+        return "playing";
+    case eng::ui::VideoPlayer::State::PAUSED:
+        return "paused";
+    case eng::ui::VideoPlayer::State::ENDED:
+        return "ended";
+    case eng::ui::VideoPlayer::State::NOT_STARTED:
+        break;
+    }
+    return nullptr;
+}
+
+void forEachNode(const eng::Node& node, const std::function<void(const eng::Node&)>& visit)
+{
+    visit(node);
+    for (const eng::Node* child : node.getChildren())
+        forEachNode(*child, visit);
+}
+
+bool isAnimated(const eng::Node& node)
+{
+    return node.getNumberOfRunningActions() > 0;
+}
+
+// What an animation that may bring the node back runs on: the node or an ancestor below the scene, or,
+// with beside, a node beside it under its parent whose box holds its centre, as the page that fades in
+// under the tutorial's touch area before that takes taps again; null when none runs there.
+const eng::Node* animationOver(const eng::Node& node, bool beside)
+{
+    for (const eng::Node* each = &node; each != nullptr && each->getParent() != nullptr; each = each->getParent()) {
+        if (isAnimated(*each))
+            return each;
+    }
+    if (!beside || node.getParent() == nullptr)
+        return nullptr;
+    const eng::Vec2 centre = centreOf(node);
+    for (const eng::Node* sibling : node.getParent()->getChildren()) {
+        const eng::Rect box{eng::Vec2::ZERO, sibling->getContentSize()};
+        if (sibling != &node && isAnimated(*sibling) && box.containsPoint(sibling->convertToNodeSpace(centre)))
+            return sibling;
+    }
+    return nullptr;
+}
+
+bool isShownThrough(const eng::Node& node)
+{
+    for (const eng::Node* each = &node; each != nullptr; each = each->getParent()) {
+        if (!each->isVisible())
+            return false;
+    }
+    return true;
+}
+
+bool isPlayingMovie(const eng::Node& node)
+{
+    const auto* movie = as<eng::ui::VideoPlayer>(node);
+    return movie != nullptr && movie->isPlaying();
+}
+
 } // namespace
 
 ScreenScan ScreenScan::ofShownScene()
@@ -165,9 +298,14 @@ ScreenScan::ScreenScan(eng::Scene* scene)
         screenClassName_ = className(*screen_);
     }
     scan(*scene, "", Placement{});
+    if (fadeCoversAll())
+        cover_.add(eng::AffineTransform::IDENTITY, {eng::Director::DESIGN_WIDTH, eng::Director::DESIGN_HEIGHT},
+                   {std::numeric_limits<float>::infinity(), drawn_}, {});
     sortByReach();
     texts_ = uncovered(textCandidates_);
     pictures_ = uncovered(pictureCandidates_);
+    movies_ = uncovered(movieCandidates_);
+    effects_ = gathered(uncovered(effectCandidates_));
     if (const std::string hold = holdOfEveryWidget(*scene); !hold.empty())
         waitNote_ = " while " + hold + "; `wait` lets it go on";
 }
@@ -181,6 +319,28 @@ std::vector<ScreenScan::Widget> ScreenScan::findWidgets(const std::vector<Widget
             found.push_back(widget);
     }
     return found;
+}
+
+std::vector<ScreenScan::Widget> ScreenScan::findHeldWidgets(const eng::Scene& scene, const std::string& path)
+{
+    const std::vector<std::string> wanted = splitPath(path);
+    std::vector<Widget> held;
+    forEachNode(scene, [&wanted, &held](const eng::Node& node) {
+        const auto* widget = as<eng::ui::Widget>(node);
+        if (widget == nullptr || !endsWith(splitPath(pathOf(node)), wanted))
+            return;
+        const eng::Vec2 centre = centreOf(node);
+        const bool shown = isShownThrough(node);
+        if (shown && widget->isTouchable() && isOnCanvas(centre) && widget->hitTest(centre))
+            return;
+        const eng::Node* animated = animationOver(node, shown);
+        if (animated == nullptr)
+            return;
+        held.push_back({pathOf(node), kindOf(*widget), centre, widget->getDisplayedOpacity(),
+                        std::string(shown ? "out of reach" : "hidden") + " while an animation runs on " +
+                            describe(*animated) + "; `wait` lets it go on"});
+    });
+    return held;
 }
 
 bool ScreenScan::isOnCanvas(const eng::Vec2& point)
@@ -198,21 +358,26 @@ std::string ScreenScan::className(const eng::Node& node)
     return status == 0 && demangled ? demangled.get() : mangled;
 }
 
-std::string ScreenScan::describe(const eng::Node& node)
+std::string ScreenScan::pathOf(const eng::Node& node)
 {
     std::string path = shownName(node);
     for (const eng::Node* ancestor = node.getParent(); ancestor != nullptr; ancestor = ancestor->getParent()) {
         if (!ancestor->getName().empty())
             path = shownName(*ancestor) + "/" + path;
     }
-    const auto* widget = dynamic_cast<const eng::ui::Widget*>(&node);
-    const std::string description = path + " " + (widget != nullptr ? kindOf(*widget) : className(node));
+    return path;
+}
+
+std::string ScreenScan::describe(const eng::Node& node)
+{
+    const auto* widget = as<eng::ui::Widget>(node);
+    const std::string description = pathOf(node) + " " + (widget != nullptr ? kindOf(*widget) : className(node));
     return isTouchBlock(node) ? "a touch block, " + description : description;
 }
 
 bool ScreenScan::isTouchBlock(const eng::Node& node)
 {
-    return dynamic_cast<const eng::Layer*>(&node) != nullptr && node.getChildrenCount() == 0 &&
+    return as<eng::Layer>(node) != nullptr && node.getChildrenCount() == 0 &&
            node.getDisplayedOpacity() == 0;
 }
 
@@ -239,13 +404,15 @@ void ScreenScan::scan(eng::Node& node, const std::string& parentPath, const Plac
 
 void ScreenScan::draw(eng::Node& node, const std::string& path, const Placement& placement)
 {
-    Drawn drawn{ScreenCover::Box::of(placement.toWorld, node.getContentSize()), {node.getGlobalZOrder(), drawn_++}};
+    Drawn drawn{boxOf(node, placement.toWorld), {node.getGlobalZOrder(), drawn_++}};
     drawn.shows =
         node.getDisplayedOpacity() > 0 && placement.toWorld.isInvertible() && drawn.box.overlapsCanvas();
     addLayer(node, path);
     addWidget(node, path);
     addText(node, path, drawn);
     addPicture(node, path, drawn);
+    addMovie(node, path, drawn);
+    addEffect(node, path, drawn);
     addCover(node, placement, drawn);
 }
 
@@ -254,7 +421,7 @@ void ScreenScan::draw(eng::Node& node, const std::string& path, const Placement&
 // shape: there it is opaque outside that shape's box.
 ScreenScan::Placement ScreenScan::insideOf(const eng::Node& node, const Placement& placement)
 {
-    const auto* clip = dynamic_cast<const eng::ClippingNode*>(&node);
+    const auto* clip = as<eng::ClippingNode>(node);
     if (clip == nullptr)
         return placement;
     Placement inside = placement;
@@ -264,7 +431,7 @@ ScreenScan::Placement ScreenScan::insideOf(const eng::Node& node, const Placemen
         inside.mayCover = false;
         return inside;
     }
-    inside.hole = (placement.toWorld * stencil->getNodeToParentTransform()).apply(stencilShape(*stencil));
+    inside.hole = (placement.toWorld * stencil->getNodeToParentTransform()).apply(drawnExtent(*stencil));
     return inside;
 }
 
@@ -272,7 +439,7 @@ ScreenScan::Placement ScreenScan::insideOf(const eng::Node& node, const Placemen
 // not a candidate.
 void ScreenScan::addWidget(const eng::Node& node, const std::string& path)
 {
-    const auto* widget = dynamic_cast<const eng::ui::Widget*>(&node);
+    const auto* widget = as<eng::ui::Widget>(node);
     if (widget == nullptr || !widget->isTouchable())
         return;
     const eng::Vec2 centre = centreOf(*widget);
@@ -326,15 +493,15 @@ std::string ScreenScan::holdOfEveryWidget(const eng::Scene& scene) const
 
 void ScreenScan::addText(eng::Node& node, const std::string& path, const Drawn& drawn)
 {
-    auto* box = dynamic_cast<eng::ui::EditBox*>(&node);
+    auto* box = as<eng::ui::EditBox>(node);
     if (box != nullptr && box->isEditing() && editingBox_ == nullptr)
         editingBox_ = box;
     if (!drawn.shows)
         return;
     const uint8_t opacity = node.getDisplayedOpacity();
-    if (const auto* text = dynamic_cast<const eng::ui::Text*>(&node); text != nullptr && !text->getString().empty())
+    if (const auto* text = as<eng::ui::Text>(node); text != nullptr && !text->getString().empty())
         textCandidates_.push_back({{path, "text", text->getString(), opacity}, drawn});
-    if (const auto* button = dynamic_cast<const eng::ui::Button*>(&node);
+    if (const auto* button = as<eng::ui::Button>(node);
         button != nullptr && !button->getTitleText().empty())
         textCandidates_.push_back({{path, "button", button->getTitleText(), opacity}, drawn});
     if (box != nullptr && (box->isEditing() || !box->getText().empty()))
@@ -354,13 +521,40 @@ void ScreenScan::addPicture(const eng::Node& node, const std::string& path, cons
          drawn});
 }
 
-// A picture or a colour layer at full opacity hides what was drawn before it under its box; a touch
-// block, a clear colour layer and anything fading in or out hide nothing.
+void ScreenScan::addMovie(const eng::Node& node, const std::string& path, const Drawn& drawn)
+{
+    const auto* movie = as<eng::ui::VideoPlayer>(node);
+    if (movie == nullptr || !drawn.shows || stateOf(*movie) == nullptr)
+        return;
+    movieCandidates_.push_back(
+        {{path, movie->getFileName(), stateOf(*movie), drawn.box.bounds(), node.getDisplayedOpacity()}, drawn});
+}
+
+// A particle system draws nothing without its file; a draw node, nothing without a shape.
+void ScreenScan::addEffect(const eng::Node& node, const std::string& path, const Drawn& drawn)
+{
+    if (!drawn.shows)
+        return;
+    const uint8_t opacity = node.getDisplayedOpacity();
+    if (const auto* particles = as<eng::ParticleSystem>(node);
+        particles != nullptr && particles->isActive() && !particles->getFileName().empty())
+        effectCandidates_.push_back({{{path, particles->getFileName(), 0, opacity}}, drawn});
+    const auto* shapes = as<eng::DrawNode>(node);
+    if (shapes == nullptr || node.getParent() == nullptr ||
+        (shapes->getPolygons().empty() && shapes->getSegments().empty() && shapes->getDots().empty()))
+        return;
+    const eng::Node& surface = *node.getParent();
+    effectCandidates_.push_back({{{pathOf(surface), "", 1, surface.getDisplayedOpacity()}, &surface, node.getTag()}, drawn});
+}
+
+// A picture, a colour layer or a playing movie at full opacity hides what was drawn before it under its
+// box; a touch block, a clear colour layer and anything fading in or out hide nothing. A movie's file is
+// not loaded, so its frame is taken to fill its box.
 void ScreenScan::addCover(const eng::Node& node, const Placement& placement, const Drawn& drawn)
 {
     if (!placement.mayCover || node.getDisplayedOpacity() != 255)
         return;
-    if (dynamic_cast<const eng::ColorLayer*>(&node) == nullptr && !shownPicture(node))
+    if (as<eng::ColorLayer>(node) == nullptr && !shownPicture(node) && !isPlayingMovie(node))
         return;
     cover_.add(placement.toWorld, node.getContentSize(), drawn.order, placement.hole);
 }
@@ -369,19 +563,48 @@ template <class Item>
 std::vector<Item> ScreenScan::uncovered(std::vector<Candidate<Item>>& candidates) const
 {
     std::vector<Item> kept;
-    if (!fadeCoversAll()) {
-        for (Candidate<Item>& candidate : candidates) {
-            if (!cover_.covers(candidate.drawn.box, candidate.drawn.order))
-                kept.push_back(std::move(candidate.item));
-        }
+    for (Candidate<Item>& candidate : candidates) {
+        if (!cover_.covers(candidate.drawn.box, candidate.drawn.order))
+            kept.push_back(std::move(candidate.item));
     }
     candidates.clear();
     return kept;
 }
 
+// A draw node without a tag is a stroke of its own.
+std::vector<ScreenScan::Effect> ScreenScan::gathered(const std::vector<EffectPiece>& pieces)
+{
+    struct Surface {
+        const eng::Node* node;
+        size_t place;  // among the effects
+        std::set<int> tags;
+        size_t untagged = 0;
+    };
+    std::vector<Effect> effects;
+    std::vector<Surface> surfaces;
+    for (const EffectPiece& piece : pieces) {
+        if (piece.surface == nullptr) {
+            effects.push_back(piece.effect);
+            continue;
+        }
+        auto surface = std::find_if(surfaces.begin(), surfaces.end(),
+                                    [&piece](const Surface& each) { return each.node == piece.surface; });
+        if (surface == surfaces.end()) {
+            surface = surfaces.insert(surfaces.end(), {piece.surface, effects.size(), {}});
+            effects.push_back(piece.effect);
+        }
+        if (piece.tag == eng::Node::INVALID_TAG)
+            ++surface->untagged;
+        else
+            surface->tags.insert(piece.tag);
+        effects[surface->place].strokes = surface->tags.size() + surface->untagged;
+    }
+    return effects;
+}
+
 bool ScreenScan::isGameLayer(const eng::Node& node) const
 {
-    return &node != screen_ && dynamic_cast<const eng::Layer*>(&node) != nullptr &&
+    return &node != screen_ && as<eng::Layer>(node) != nullptr &&
            !className(node).starts_with("eng::");
 }
 

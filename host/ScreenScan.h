@@ -23,11 +23,10 @@ class EditBox;
 namespace host {
 
 // What a scene shows a player, gathered once from its visible nodes in drawing order: the screen
-// layer, the game's own layers over it, the widgets that take a tap, the texts and the pictures. A text
-// or picture shows when its box overlaps the canvas and nothing drawn after it at full opacity (a
-// picture, a colour layer) covers the whole box; a touch block, a clear layer and whatever is fading
-// cover nothing. A node's path is the names of its named ancestors and its own joined by '/'. Made,
-// read and dropped within one command: it keeps no references.
+// layer, the game's own layers over it, the widgets that take a tap, the texts, the pictures, the movies
+// and the effects. What is drawn goes to a ScreenCover in order, which says what of it is covered. A
+// node's path is the names of its named ancestors and its own joined by '/'. Made, read and dropped
+// within one command: it keeps no references.
 class ScreenScan {
 public:
     // A visible, touch-enabled, enabled widget whose centre lies on the canvas and inside it.
@@ -58,6 +57,24 @@ public:
         eng::Color3B tint;  // white when the node has none
         uint8_t opacity = 255;  // as displayed, through the cascade
     };
+    // A movie that was started, shown through every ancestor, with its box on the canvas and not covered;
+    // while it plays it covers what lies under its box.
+    struct Movie {
+        std::string path;
+        std::string file;
+        std::string state;  // "playing", "paused" or "ended"
+        eng::Rect box;      // canvas points
+        uint8_t opacity = 255;
+    };
+    // What else shows, each by the node that draws it, not covered: a particle system with a file that
+    // emits, its box the emitter's area (its content rectangle, or the point where it stands when it has
+    // no size), or the strokes drawn into a node, counted.
+    struct Effect {
+        std::string path;
+        std::string file;    // of a particle system
+        size_t strokes = 0;  // of a drawing: its draw nodes, those that share a tag counting as one
+        uint8_t opacity = 255;
+    };
     // A visible layer of a class outside the engine: a view, a dialog or an overlay of the game.
     struct Layer {
         std::string path;
@@ -87,9 +104,16 @@ public:
     const std::string& getWaitNote() const { return waitNote_; }
     const std::vector<Text>& getTexts() const { return texts_; }
     const std::vector<Picture>& getPictures() const { return pictures_; }
+    const std::vector<Movie>& getMovies() const { return movies_; }
+    const std::vector<Effect>& getEffects() const { return effects_; }
     const std::vector<Layer>& getLayers() const { return layers_; }
     // Of widgets, those whose path ends with the names of path ("Yes" or "frame/Yes"), in drawing order.
     static std::vector<Widget> findWidgets(const std::vector<Widget>& widgets, const std::string& path);
+    // The widgets of the scene under path that are hidden while an animation runs on them or on an
+    // ancestor, or out of reach (touch off, shrunk to nothing, their centre off the canvas) while one runs
+    // there or on a node beside them, under their parent and over their centre; each with that hold and
+    // that waiting lets it go on, in the order of the tree.
+    static std::vector<Widget> findHeldWidgets(const eng::Scene& scene, const std::string& path);
     // The first visible edit box with the keyboard open, or null.
     eng::ui::EditBox* getEditingBox() const { return editingBox_; }
 
@@ -97,6 +121,8 @@ public:
     static bool isOnCanvas(const eng::Vec2& point);
     // The node's dynamic class, demangled: "eng::ui::Button", "TitleScene".
     static std::string className(const eng::Node& node);
+    // The names of the node's named ancestors and its own joined by '/': "LineAt/frame/close".
+    static std::string pathOf(const eng::Node& node);
     // The node's path and its kind, for a widget, or its class: "LineAt/frame/close button",
     // "(no name) MenuLayer"; a touch block says so: "a touch block, (no name) BaseLayer".
     static std::string describe(const eng::Node& node);
@@ -123,6 +149,12 @@ private:
         Item item;
         Drawn drawn;
     };
+    // An effect as drawn: a particle system, or one draw node of the strokes drawn into surface.
+    struct EffectPiece {
+        Effect effect;
+        const eng::Node* surface = nullptr;
+        int tag = 0;
+    };
 
     // Goes through a node in drawing order: its children of negative local z-order, itself, the others.
     void scan(eng::Node& node, const std::string& parentPath, const Placement& parent);
@@ -135,10 +167,14 @@ private:
     std::string holdOfEveryWidget(const eng::Scene& scene) const;
     void addText(eng::Node& node, const std::string& path, const Drawn& drawn);
     void addPicture(const eng::Node& node, const std::string& path, const Drawn& drawn);
+    void addMovie(const eng::Node& node, const std::string& path, const Drawn& drawn);
+    void addEffect(const eng::Node& node, const std::string& path, const Drawn& drawn);
     void addCover(const eng::Node& node, const Placement& placement, const Drawn& drawn);
     // The candidates that nothing drawn after them covers, in order; empties candidates.
     template <class Item>
     std::vector<Item> uncovered(std::vector<Candidate<Item>>& candidates) const;
+    // The effects of pieces, the strokes of one surface gathered where its first shows.
+    static std::vector<Effect> gathered(const std::vector<EffectPiece>& pieces);
     bool isGameLayer(const eng::Node& node) const;
     void addLayer(const eng::Node& node, const std::string& path);
 
@@ -155,6 +191,10 @@ private:
     std::vector<Text> texts_;
     std::vector<Candidate<Picture>> pictureCandidates_;
     std::vector<Picture> pictures_;
+    std::vector<Candidate<Movie>> movieCandidates_;
+    std::vector<Movie> movies_;
+    std::vector<Candidate<EffectPiece>> effectCandidates_;
+    std::vector<Effect> effects_;
     std::vector<Layer> layers_;
     ScreenCover cover_;
     size_t drawn_ = 0;  // nodes drawn so far

@@ -15,7 +15,25 @@ void VideoPlayer::play()
         log("VideoPlayer::play: no file name set");
         return;
     }
-    playing_ = true;
+    state_ = State::PLAYING;
+}
+
+void VideoPlayer::pause()
+{
+    if (state_ == State::PLAYING)
+        state_ = State::PAUSED;
+}
+
+void VideoPlayer::resume()
+{
+    if (state_ == State::PAUSED)
+        state_ = State::PLAYING;
+}
+
+void VideoPlayer::stop()
+{
+    if (state_ != State::NOT_STARTED)
+        state_ = State::ENDED;
 }
 
 } // namespace eng::ui

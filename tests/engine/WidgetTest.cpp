@@ -1,4 +1,6 @@
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -315,6 +317,28 @@ TEST_F(WidgetTest, VideoPlayerRecordsWhatItWasAskedAndNeedsAFileToPlay)
     EXPECT_TRUE(video->isKeepAspectRatioEnabled());
     video->stop();
     EXPECT_FALSE(video->isPlaying());
+}
+
+// A movie goes from not started through playing and paused to its end; what does not apply to its state
+// leaves it as it is.
+TEST_F(WidgetTest, VideoPlayerGoesFromPlayingThroughPausedToEnded)
+{
+    using State = VideoPlayer::State;
+    VideoPlayer* video = VideoPlayer::create();
+    video->setFileName("ver1.mp4");
+    const std::pair<void (VideoPlayer::*)(), State> steps[] = {
+        {&VideoPlayer::pause, State::NOT_STARTED}, {&VideoPlayer::stop, State::NOT_STARTED},
+        {&VideoPlayer::play, State::PLAYING},      {&VideoPlayer::resume, State::PLAYING},
+        {&VideoPlayer::pause, State::PAUSED},      {&VideoPlayer::pause, State::PAUSED},
+        {&VideoPlayer::resume, State::PLAYING},    {&VideoPlayer::pause, State::PAUSED},
+        {&VideoPlayer::stop, State::ENDED},        {&VideoPlayer::resume, State::ENDED},
+        {&VideoPlayer::play, State::PLAYING},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        (video->*steps[i].first)();
+        EXPECT_EQ(video->getState(), steps[i].second);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
+#include "engine/action/MoveTo.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -143,8 +145,16 @@ TEST_F(CommandRunnerTest, AWidgetThatCannotBeTappedIsAnErrorListingTheCandidates
     addButton(screen(), "off", {100, 100}, yes)->setTouchEnabled(false);
     addButton(screen(), "disabled", {100, 100}, yes)->setEnabled(false);
     addButton(screen(), "offstage", {-320, 100}, yes);
-    const char* names[] = {"missing", "hidden", "inside", "closed/inside", "off", "disabled", "offstage", "Ye",
-                           "left/Yes", "right/left/ok"};
+    // Beside animations that hold them not: one over a hidden widget, one away from the centre of one
+    // whose touch is off.
+    eng::Node* shelf = addPanel(screen(), "shelf", {0, 0}, {100, 100});
+    addButton(shelf, "stored", {50, 50}, yes)->setVisible(false);
+    addPanel(shelf, "blinking", {0, 0}, {100, 100})->runAction(eng::DelayTime::create(10.0f));
+    eng::Node* rack = addPanel(screen(), "rack", {100, 0}, {100, 100});
+    addButton(rack, "spare", {50, 50}, yes)->setTouchEnabled(false);
+    addPanel(rack, "spinning", {60, 60}, {40, 40})->runAction(eng::DelayTime::create(10.0f));
+    const char* names[] = {"missing", "hidden", "inside", "closed/inside", "off", "disabled", "offstage", "stored",
+                           "spare", "Ye", "left/Yes", "right/left/ok"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         const CommandRunner::Result result = run(std::string("tap ") + name);
@@ -157,6 +167,67 @@ TEST_F(CommandRunnerTest, AWidgetThatCannotBeTappedIsAnErrorListingTheCandidates
     }
     EXPECT_TRUE(yes.empty());
     EXPECT_EQ(frame(), 0u);
+}
+
+// Each case puts a button "held" out of a tap's reach while an animation runs on it, on a parent or
+// beside it, that brings it back: the refusal names the button and the animation and says that waiting
+// lets it go on, and after the wait the tap reaches it.
+TEST_F(CommandRunnerTest, AWidgetThatAnAnimationHoldsForNowIsNamedWithIt)
+{
+    using Hold = std::function<void(eng::ui::Button* held, eng::Node* panel)>;
+    struct Case {
+        const char* name;
+        Hold hold;
+        const char* line;
+    };
+    const auto afterASecond = [](eng::Node* node, std::function<void()> then) {
+        node->runAction(eng::Sequence::create(eng::DelayTime::create(1.0f), eng::CallFunc::create(std::move(then))));
+    };
+    const Case cases[] = {
+        {"its touch off while a page beside it fades in, as the tutorial's",
+         [this, afterASecond](eng::ui::Button* held, eng::Node* panel) {
+             held->setTouchEnabled(false);
+             afterASecond(addPanel(panel, "page", {0, 0}, {200, 200}), [held] { held->setTouchEnabled(true); });
+         },
+         "  panel/held  button at (320, 568): out of reach while an animation runs on panel/page panel; "
+         "`wait` lets it go on"},
+        {"in a hidden panel that an action shows",
+         [afterASecond](eng::ui::Button*, eng::Node* panel) {
+             panel->setVisible(false);
+             afterASecond(panel, [panel] { panel->setVisible(true); });
+         },
+         "  panel/held  button at (320, 568): hidden while an animation runs on panel panel; `wait` lets it go on"},
+        {"itself hidden until an action shows it",
+         [afterASecond](eng::ui::Button* held, eng::Node*) {
+             held->setVisible(false);
+             afterASecond(held, [held] { held->setVisible(true); });
+         },
+         "  panel/held  button at (320, 568): hidden while an animation runs on panel/held button; `wait` lets it go "
+         "on"},
+        {"in a panel that slides in from off the canvas",
+         [](eng::ui::Button*, eng::Node* panel) {
+             panel->setPosition(640, 468);
+             panel->runAction(eng::MoveTo::create(1.0f, {220, 468}));
+         },
+         "  panel/held  button at (740, 568): out of reach while an animation runs on panel panel; `wait` lets it go "
+         "on"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        screen()->removeAllChildren();
+        eng::Node* panel = addPanel(screen(), "panel", {220, 468}, {200, 200});
+        Events held;
+        each.hold(addButton(panel, "held", {100, 100}, held), panel);
+        addButton(screen(), "Yes", {200, 300}, yes);
+
+        const CommandRunner::Result refused = run("tap held");
+        EXPECT_FALSE(refused.ok);
+        EXPECT_EQ(refused.error, "no widget named \"held\" takes a tap now:\n" + std::string(each.line) +
+                                     "\nthe widgets that take a tap:\n  Yes  button at (200, 300)");
+        ASSERT_TRUE(run("wait 1").ok);
+        EXPECT_TRUE(run("tap held").ok);
+        EXPECT_EQ(held, (Events{Type::BEGAN, Type::ENDED}));
+    }
 }
 
 TEST_F(CommandRunnerTest, TapAtAPointReachesTheWidgetThere)

@@ -17,11 +17,13 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VideoPlayer.h"
 #include "tests/support/WidgetSceneTest.h"
 
 namespace host {
@@ -103,6 +105,34 @@ protected:
         iris->addChild(eng::ColorLayer::create({115, 191, 234, 255}));
         screen()->addChild(iris);
         return iris;
+    }
+
+    // A 640 x 1136 movie over the whole canvas, in a layer of its own that takes no touch, started as
+    // start leaves it: not at all, playing, paused or ended.
+    enum class Movie { NOT_STARTED, PLAYING, PAUSED, ENDED };
+    eng::ui::VideoPlayer* addMovie(Movie start)
+    {
+        eng::ui::VideoPlayer* movie = eng::ui::VideoPlayer::create();
+        movie->setName("movie");
+        movie->setContentSize({640, 1136});
+        movie->setPosition(320, 568);
+        movie->setFileName("ver1.mp4");
+        addLayer("top", Touches::NONE)->addChild(movie);
+        if (start != Movie::NOT_STARTED)
+            movie->play();
+        if (start == Movie::PAUSED)
+            movie->pause();
+        if (start == Movie::ENDED)
+            movie->stop();
+        return movie;
+    }
+    static eng::ParticleSystem* addParticles(eng::Node* parent, const std::string& file, const eng::Vec2& position)
+    {
+        eng::ParticleSystem* particles = eng::ParticleSystem::create(file);
+        particles->setName("particles");
+        particles->setPosition(position);
+        parent->addChild(particles);
+        return particles;
     }
 
     Events events;
@@ -285,6 +315,68 @@ TEST_F(ScreenReportTest, LeavesOutWhatIsDrawnOverAtFullOpacity)
          {UNDER, TOP + ", opacity 127"}, true},
         {"an opaque picture over part of their box",
          [&](auto, auto) { addTop()->setPosition(470, 568); }, {UNDER, TOP}, true},
+        {"an opaque picture whose edge meets theirs", [&](eng::ui::ImageView* under, auto) {
+             under->setPosition(370, 568);
+             addTop();
+         },
+         {TOP}, false},
+        {"an opaque picture whose edge they pass by a point", [&](eng::ui::ImageView* under, auto) {
+             under->setPosition(371, 568);
+             addTop();
+         },
+         {UNDER, TOP}, false},
+        {"an opaque picture over their part on the canvas, the rest of them off it",
+         [&](eng::ui::ImageView* under, auto) {
+             under->setPosition(-30, 568);
+             eng::ui::ImageView* top = addTop();
+             top->setContentSize({100, 200});
+             top->setPosition(50, 568);
+         },
+         {TOP}, true},
+        {"two opaque pictures, each over a part of them",
+         [&](auto, auto) {
+             for (const float x : {260.0f, 380.0f}) {
+                 eng::ui::ImageView* top = addTop();
+                 top->setContentSize({120, 200});
+                 top->setPosition(x, 568);
+             }
+         },
+         {TOP, TOP}, false},
+        {"two opaque pictures, each over a part of them, with a gap between them",
+         [&](auto, auto) {
+             for (const float x : {255.0f, 385.0f}) {
+                 eng::ui::ImageView* top = addTop();
+                 top->setContentSize({120, 200});
+                 top->setPosition(x, 568);
+             }
+         },
+         {UNDER, TOP, TOP}, true},
+        {"an opaque picture over one half of them and a touch block over the other",
+         [&](auto, auto) {
+             eng::ui::ImageView* top = addTop();
+             top->setContentSize({120, 200});
+             top->setPosition(260, 568);
+             addLayer("block", Touches::SWALLOWED)->setOpacity(0);
+         },
+         {UNDER, TOP}, true},
+        {"an opaque picture turned an eighth, its inner circle round them",
+         [&](auto, auto) { addTop()->setRotation(45.0f); }, {TOP}, false},
+        {"an opaque picture turned an eighth, over part of them",
+         [&](auto, auto) {
+             eng::ui::ImageView* top = addTop();
+             top->setRotation(45.0f);
+             top->setPosition(470, 568);
+         },
+         {UNDER, TOP}, true},
+        {"a movie that plays over the whole canvas", [this](auto, auto) { addMovie(Movie::PLAYING); }, {}, false},
+        {"a paused movie over the whole canvas", [this](auto, auto) { addMovie(Movie::PAUSED); }, {UNDER}, true},
+        {"a movie over the whole canvas not yet started", [this](auto, auto) { addMovie(Movie::NOT_STARTED); },
+         {UNDER}, true},
+        {"a movie that plays over the whole canvas, fading in",
+         [this](auto, auto) { addMovie(Movie::PLAYING)->setOpacity(128); }, {UNDER}, true},
+        {"a particle system that runs over them",
+         [&](auto, auto) { addParticles(addLayer("top", Touches::NONE), "fire.plist", {320, 568})->setContentSize({640, 1136}); },
+         {UNDER}, true},
         {"an opaque picture drawn before them",
          [this](auto, auto) {
              screen()->addChild(eng::ui::ImageView::create("back.png"), -1);
@@ -349,6 +441,93 @@ TEST_F(ScreenReportTest, LeavesOutWhatIsDrawnOverAtFullOpacity)
             expected += "  " + line + "\n";
         EXPECT_EQ(pictures(), expected);
         EXPECT_EQ(section("texts"), each.noteShows ? "texts:\n  room/note  text \"3 5 1\"\n" : "");
+    }
+}
+
+// A movie that was started is listed with its state and box, a particle system while it emits by its
+// file, and the strokes drawn into a node by their count, the draw nodes of one tag making one stroke;
+// each only where some of it shows, as texts and pictures are.
+TEST_F(ScreenReportTest, ListsTheMoviesAndTheEffectsThatShow)
+{
+    struct Case {
+        const char* name;
+        std::function<void(DialogLayer* view)> add;
+        const char* movies;
+        const char* effects;
+    };
+    const char* PLAYING = "movies:\n  top/movie  video \"ver1.mp4\", playing, (0, 0) to (640, 1136)\n";
+    const char* FIRE = "effects:\n  view/particles  particles \"fire.plist\"\n";
+    // An opaque picture over the lower half of the canvas, drawn after the view.
+    const auto addFloor = [this] {
+        eng::ui::ImageView* floor = addImage(addLayer("floor", Touches::NONE), "floor.png", {320, 284});
+        floor->setContentSize({640, 568});
+    };
+    const auto addStroke = [](eng::Node* sheet, int tag, const eng::Vec2& from) {
+        eng::DrawNode* piece = eng::DrawNode::create();
+        piece->setTag(tag);
+        piece->drawSegment(from, from + eng::Vec2{20, 0}, 3.0f, eng::Color4F::BLACK);
+        sheet->addChild(piece);
+    };
+    const Case cases[] = {
+        {"a movie that plays", [this](auto) { addMovie(Movie::PLAYING); }, PLAYING, ""},
+        {"a paused movie", [this](auto) { addMovie(Movie::PAUSED); },
+         "movies:\n  top/movie  video \"ver1.mp4\", paused, (0, 0) to (640, 1136)\n", ""},
+        {"an ended movie", [this](auto) { addMovie(Movie::ENDED); },
+         "movies:\n  top/movie  video \"ver1.mp4\", ended, (0, 0) to (640, 1136)\n", ""},
+        {"a movie not yet started", [this](auto) { addMovie(Movie::NOT_STARTED); }, "", ""},
+        {"a movie that plays, in a hidden layer",
+         [this](auto) { addMovie(Movie::PLAYING)->getParent()->setVisible(false); }, "", ""},
+        {"a movie that plays under an opaque picture over the canvas",
+         [this](auto) {
+             addMovie(Movie::PLAYING);
+             addImage(addLayer("cover", Touches::NONE), "cover.png", {320, 568})->setContentSize({640, 1136});
+         },
+         "", ""},
+        {"a particle system that emits from a point", [](DialogLayer* view) { addParticles(view, "fire.plist", {320, 900}); },
+         "", FIRE},
+        {"a particle system that stopped",
+         [](DialogLayer* view) { addParticles(view, "fire.plist", {320, 900})->stopSystem(); }, "", ""},
+        {"a particle system without a file", [](DialogLayer* view) { addParticles(view, "", {320, 900}); }, "", ""},
+        {"a particle system off the canvas", [](DialogLayer* view) { addParticles(view, "fire.plist", {320, 1200}); },
+         "", ""},
+        {"a particle system at a point under an opaque picture",
+         [&](DialogLayer* view) {
+             addParticles(view, "fire.plist", {320, 300});
+             addFloor();
+         },
+         "", ""},
+        {"a particle system whose area lies partly under an opaque picture",
+         [&](DialogLayer* view) {
+             addParticles(view, "fire.plist", {320, 500})->setContentSize({100, 100});
+             addFloor();
+         },
+         "", FIRE},
+        {"strokes drawn into a sheet: two pieces of one, another and one without a tag",
+         [&](DialogLayer* view) {
+             eng::Node* sheet = addPanel(view, "sheet", {0, 0}, {640, 1136});
+             addStroke(sheet, 0, {100, 900});
+             addStroke(sheet, 0, {120, 900});
+             addStroke(sheet, 1, {100, 800});
+             addStroke(sheet, eng::Node::INVALID_TAG, {100, 700});
+         },
+         "", "effects:\n  view/sheet  drawing, 3 strokes\n"},
+        {"a stroke, a shape without a stroke and a stroke under an opaque picture",
+         [&](DialogLayer* view) {
+             eng::Node* sheet = addPanel(view, "sheet", {0, 0}, {640, 1136});
+             addStroke(sheet, 0, {100, 900});
+             sheet->addChild(eng::DrawNode::create());
+             addStroke(sheet, 1, {100, 300});
+             addFloor();
+         },
+         "", "effects:\n  view/sheet  drawing, 1 stroke\n"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        screen()->removeAllChildren();
+        each.add(addLayer("view", Touches::NONE));
+
+        EXPECT_EQ(section("movies"), each.movies);
+        EXPECT_EQ(section("effects"), each.effects);
     }
 }
 

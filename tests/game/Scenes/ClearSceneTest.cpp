@@ -3,10 +3,12 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "Common/FrameLayer.h"
+#include "Constants/Constants.h"
 #include "Constants/MessageConstants.h"
 #include "Manager/CsvManager.h"
 #include "Manager/DataManager.h"
@@ -21,6 +23,7 @@
 #include "Scenes/TitleScene.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/JavaBridge.h"
@@ -111,6 +114,26 @@ protected:
     static eng::ui::Button* panelButton(const char* panel, const char* name)
     {
         return node<eng::ui::Button>({panel, name});
+    }
+    // On a first clear the panel keeps the layout's own texts and fonts: those of the first clear's
+    // panel as the layout file gives them, not as the screen was built.
+    static void expectTheLayoutsTexts(const eng::ui::Text& label, const eng::ui::Button& review,
+                                      const eng::ui::Button& title)
+    {
+        eng::Node* layout = eng::LayoutLoader::createNode(Constants::ClearScene::NAME);
+        ASSERT_NE(layout, nullptr);
+        eng::Node* frame = layout->getChildByName("frame");
+        ASSERT_NE(frame, nullptr);
+        const auto* ownLabel = frame->getChildByName<eng::ui::Text*>("label");
+        const auto* ownReview = frame->getChildByName<eng::ui::Button*>("review");
+        const auto* ownTitle = frame->getChildByName<eng::ui::Button*>("title");
+        ASSERT_TRUE(ownLabel != nullptr && ownReview != nullptr && ownTitle != nullptr);
+        EXPECT_EQ(label.getString(), ownLabel->getString());
+        EXPECT_EQ(label.getFontName(), ownLabel->getFontName());
+        for (const auto& [button, own] : {std::pair{&review, ownReview}, std::pair{&title, ownTitle}}) {
+            EXPECT_EQ(button->getTitleText(), own->getTitleText());
+            EXPECT_EQ(button->getTitleFontName(), own->getTitleFontName());
+        }
     }
     static ResultLayer* results()
     {
@@ -319,7 +342,6 @@ TEST_F(ClearSceneTest, FirstClearEndsWithTheBlinkingMarkAndTheBonusNotice)
         findGingers(FIRST_CLEAR.gingersFound);
         runTitle();
         fadeToClearScreen();
-        const std::string layoutLabel = node<eng::ui::Text>({"frame", "label"})->getString();
         const double closed = skipResults("sentence");
         tapNode(widget("sentence"));
         const double panelIn = closed + 2.0;  // faded in, then held 1 s
@@ -351,7 +373,7 @@ TEST_F(ClearSceneTest, FirstClearEndsWithTheBlinkingMarkAndTheBonusNotice)
         runUntil(panelIn + 1.0);
         EXPECT_EQ(label->getOpacity(), 255);
         EXPECT_EQ(message->getDisplayedOpacity(), 255);
-        EXPECT_EQ(label->getString(), layoutLabel) << "the first clear keeps the layout's label";
+        expectTheLayoutsTexts(*label, *review, *title);
 
         runUntil(panelIn + 2.0 - FRAME);
         EXPECT_EQ(dialog(), nullptr);
