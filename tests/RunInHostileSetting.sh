@@ -2,7 +2,8 @@
 # Runs a test program in a setting hostile to the files that a test hands to another user: under umask
 # 077, with TMPDIR a new folder only its owner can enter (as the per-user temporary folders of some
 # systems give root), and with the packaged resources read from a copy that only its owner can read (as
-# a checkout made under umask 077 has them).
+# a checkout made under umask 077 has them). The copy is its owner's to write and remove whatever the
+# modes of the resources, which a source tree nobody may write to has read-only.
 #
 #   RunInHostileSetting.sh RESOURCES PROGRAM [ARGUMENT...]
 set -eu
@@ -14,5 +15,5 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/tmp"
 chmod 700 "$work" "$work/tmp"
 cp -R "$resources" "$work/resources"
-chmod -R go= "$work/resources"
+chmod -R u+w,go= "$work/resources"
 TMPDIR="$work/tmp" KELVANOR_TEST_RESOURCES="$work/resources/" "$@"

@@ -10,11 +10,13 @@ function(run what)
   endif()
 endfunction()
 
-# No build type, as a plain configure gives: the quickest to compile, and no debug information, which
-# would name the build folders.
+# Optimized with debug information, as packagers build before they split the debug information off, so
+# that the check of the installed host covers the folders that debug information names.
 run("the configure without the test tools"
   ${CMAKE_COMMAND} -S "${SOURCE}" -B "${WORK}/build" -G "${GENERATOR}" -D CMAKE_CXX_COMPILER=${COMPILER}
-  -D BUILD_TESTING=OFF -D CMAKE_INSTALL_PREFIX=/usr
+  -D CMAKE_BUILD_TYPE=RelWithDebInfo -D BUILD_TESTING=OFF -D CMAKE_INSTALL_PREFIX=/usr
   -D CMAKE_DISABLE_FIND_PACKAGE_GTest=ON -D CMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
-run("the build" ${CMAKE_COMMAND} --build "${WORK}/build")
+# One job a core, which the Makefiles generator does not take by default.
+cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+run("the build" ${CMAKE_COMMAND} --build "${WORK}/build" --parallel ${cores})
 run("the install" ${CMAKE_COMMAND} --install "${WORK}/build" --prefix "${WORK}/stage/usr")

@@ -10,7 +10,13 @@
 # EXPECT_OUTPUT must match the output of the runs, one after another.
 file(REMOVE_RECURSE "${SAVE}")
 if(DEFINED SEED)
-  file(COPY "${SEED}/" DESTINATION "${SAVE}")
+  # The seed's own modes are not the save folder's: a source tree nobody may write to has it read-only.
+  file(COPY "${SEED}/" DESTINATION "${SAVE}" FILE_PERMISSIONS OWNER_READ OWNER_WRITE
+       DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  execute_process(COMMAND find "${SAVE}" ! -perm -u+w OUTPUT_VARIABLE locked RESULT_VARIABLE found)
+  if(NOT found EQUAL 0 OR NOT locked STREQUAL "")
+    message(FATAL_ERROR "the save folder is not all writable after the seed's copy:\n${locked}")
+  endif()
 endif()
 set(output "")
 set(errors "")
