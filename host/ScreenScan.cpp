@@ -262,15 +262,6 @@ const eng::Node* animationOver(const eng::Node& node, bool beside)
     return nullptr;
 }
 
-bool isShownThrough(const eng::Node& node)
-{
-    for (const eng::Node* each = &node; each != nullptr; each = each->getParent()) {
-        if (!each->isVisible())
-            return false;
-    }
-    return true;
-}
-
 bool isPlayingMovie(const eng::Node& node)
 {
     const auto* movie = as<eng::ui::VideoPlayer>(node);
@@ -330,7 +321,7 @@ std::vector<ScreenScan::Widget> ScreenScan::findHeldWidgets(const eng::Scene& sc
         if (widget == nullptr || !endsWith(splitPath(pathOf(node)), wanted))
             return;
         const eng::Vec2 centre = centreOf(node);
-        const bool shown = isShownThrough(node);
+        const bool shown = node.isVisibleInTree();
         if (shown && widget->isTouchable() && isOnCanvas(centre) && widget->hitTest(centre))
             return;
         const eng::Node* animated = animationOver(node, shown);
