@@ -9,12 +9,14 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/support/CrashStates.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Unprivileged.h"
 
@@ -518,6 +520,44 @@ TEST_F(FileUtilsTest, ACommitKilledAnywhereIsFinishedOrUndoneAtTheNextLaunch)
         }
         logged.erase(std::unique(logged.begin(), logged.end()), logged.end());
         EXPECT_EQ(logged, c.logged);
+    }
+}
+
+// A record left in place by an earlier commit of this process, as one whose folder could not be synced
+// leaves it, names temporaries by the names a later commit writes: no state that a kill or a power cut
+// leaves inside the later commit launches on a part of it.
+TEST_F(FileUtilsTest, ARecordLeftInPlaceNeverCompletesAPartOfALaterCommit)
+{
+    using Files = std::pair<std::string, std::string>;
+    FileUtils& files = FileUtils::getInstance();
+    const std::string item = writablePath() + "Item.csv";
+    const std::string condition = writablePath() + "Condition.csv";
+    const std::string pid = std::to_string(::getpid());
+    writeFile(item, "old item");
+    writeFile(condition, "old condition");
+    writeFile(writablePath() + FileUtils::COMMIT_RECORD,
+              "kelvanor commit\nCondition.csv.tmp" + pid + "\nItem.csv.tmp" + pid + "\nend\n");
+    std::vector<test::CrashStates::Folder> states;
+    {
+        test::CrashStates observed(writablePath());
+        files.openMoment();
+        files.saveFile("new item", item, [](const std::string& error) { EXPECT_EQ(error, ""); });
+        files.saveFile("new condition", condition, [](const std::string& error) { EXPECT_EQ(error, ""); });
+        files.closeMoment();
+        states = observed.getStates();
+    }
+    EXPECT_EQ(Files(files.getStringFromFile(item), files.getStringFromFile(condition)),
+              Files("new item", "new condition"));
+    EXPECT_FALSE(std::filesystem::exists(writablePath() + FileUtils::COMMIT_RECORD));
+    const std::string launch = writablePath() + "launch/";
+    for (const test::CrashStates::Folder& state : states) {
+        test::CrashStates::write(state, launch);
+        files.setWritablePath(launch);
+        files.finishInterruptedCommit();
+        const Files loaded(files.getStringFromFile(launch + "Item.csv"),
+                           files.getStringFromFile(launch + "Condition.csv"));
+        EXPECT_TRUE(loaded == Files("old item", "old condition") || loaded == Files("new item", "new condition"))
+            << loaded.first << ", " << loaded.second;
     }
 }
 
