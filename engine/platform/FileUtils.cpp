@@ -222,7 +222,9 @@ bool FileUtils::makeFolder(const std::string& folder, std::string* error)
     std::error_code code;
     std::vector<fs::path> missing;
     fs::path existing = fs::path(folder).parent_path();
-    for (; fs::symlink_status(existing, code).type() == fs::file_type::not_found; existing = existing.parent_path())
+    // A path that could not be made absolute (the working folder gone) runs out before anything exists.
+    for (; !existing.empty() && fs::symlink_status(existing, code).type() == fs::file_type::not_found;
+         existing = existing.parent_path())
         missing.push_back(existing);
     const bool linkToNowhere = fs::is_symlink(fs::symlink_status(existing, code)) &&
                                fs::status(existing, code).type() == fs::file_type::not_found;

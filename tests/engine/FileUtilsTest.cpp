@@ -638,6 +638,28 @@ TEST_F(FileUtilsTest, ASaveFolderBehindALinkToNowhereIsNamedAndNotMade)
     }
 }
 
+// A save folder that cannot be made absolute, the empty path or a relative one while the working folder
+// is gone, is logged as one that cannot be made, and the game goes on.
+TEST_F(FileUtilsTest, ASaveFolderThatCannotBeMadeAbsoluteIsLogged)
+{
+    FileUtils& files = FileUtils::getInstance();
+    const auto previous = std::filesystem::current_path();
+    const std::string gone = writablePath() + "gone";
+    std::filesystem::create_directory(gone);
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    std::vector<std::string> logged;
+    for (const char* folder : {"", "relative"}) {
+        Log::clear();
+        files.setWritablePath(folder);
+        logged.insert(logged.end(), Log::lines().begin(), Log::lines().end());
+    }
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(logged, (std::vector<std::string>{"FileUtils: cannot create the writable folder : Invalid argument",
+                                                "FileUtils: cannot create the writable folder relative/: No such "
+                                                "file or directory"}));
+}
+
 TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndExists)
 {
     FileUtils& files = FileUtils::getInstance();
