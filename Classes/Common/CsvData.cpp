@@ -280,8 +280,10 @@ std::string CsvData::savedCopyFault(const std::string& name, const std::vector<s
             return "row " + std::to_string(i) + " (id " + saved.front() + ") has " + std::to_string(saved.size()) +
                    " cells where the packaged row has " + std::to_string(packagedRow.size());
     }
-    // A file that ends with a newline, as an editor leaves it, reads with one last row of one empty cell.
-    const bool endsWithNewline = savedLines.size() == packagedLines.size() + 1 && savedLines.back().empty();
+    // A file that ends with a newline, as an editor leaves it, reads with one last row of the empty id,
+    // which holds cells once a new game has cleared a column in every row.
+    const bool endsWithNewline =
+        savedLines.size() == packagedLines.size() + 1 && subCsvLine(savedLines.back()).front().empty();
     if (savedLines.size() != packagedLines.size() && !endsWithNewline)
         return "it has " + std::to_string(savedLines.size() - 1) + " rows where the packaged table has " +
                std::to_string(packagedLines.size() - 1);

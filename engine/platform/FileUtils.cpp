@@ -222,7 +222,9 @@ bool FileUtils::makeFolder(const std::string& folder, std::string* error)
     std::error_code code;
     std::vector<fs::path> missing;
     fs::path existing = fs::path(folder).parent_path();
-    for (; fs::symlink_status(existing, code).type() == fs::file_type::not_found; existing = existing.parent_path())
+    // A path that could not be made absolute (the working folder gone) runs out before anything exists.
+    for (; !existing.empty() && fs::symlink_status(existing, code).type() == fs::file_type::not_found;
+         existing = existing.parent_path())
         missing.push_back(existing);
     const bool linkToNowhere = fs::is_symlink(fs::symlink_status(existing, code)) &&
                                fs::status(existing, code).type() == fs::file_type::not_found;
@@ -405,6 +407,8 @@ void FileUtils::commit(const std::string& folder, const HeldSaves& saves, std::m
 bool FileUtils::stageCommit(const std::string& record, const HeldSaves& saves, std::string* error)
 {
     const std::string folder = folderOf(record);
+    if (!removeEarlierRecord(record, error))
+        return false;
     std::vector<std::string> made;
     std::string names = std::string(RECORD_HEADER) + "\n";
     bool staged = true;
@@ -419,14 +423,8 @@ bool FileUtils::stageCommit(const std::string& record, const HeldSaves& saves, s
     staged = staged && writeTemporary(names + RECORD_END + "\n", recordTemporary, error);
     if (staged)
         made.push_back(recordTemporary);
-    const auto syncs = [this, &folder, error] {
-        if (syncFolder(folder))
-            return true;
-        *error = "the folder " + folder + " could not be synced: " + reason();
-        return false;
-    };
-    staged = staged && syncs() && renameIntoPlace(recordTemporary, record, error);
-    if (staged && syncs())
+    staged = staged && syncCommitFolder(folder, error) && renameIntoPlace(recordTemporary, record, error);
+    if (staged && syncCommitFolder(folder, error))
         return true;
     if (staged)
         made.push_back(record);
@@ -435,8 +433,36 @@ bool FileUtils::stageCommit(const std::string& record, const HeldSaves& saves, s
     return false;
 }
 
+// A record still in place, left by an earlier commit of this process whose folder could not be synced
+// or whose record could not be removed, names temporaries by the names this commit writes: it goes
+// first, the renames it names synced before its removal and the removal synced before anything is
+// written, so that it never completes a part of this commit.
+bool FileUtils::removeEarlierRecord(const std::string& record, std::string* error)
+{
+    std::error_code code;
+    if (std::filesystem::symlink_status(record, code).type() == std::filesystem::file_type::not_found)
+        return true;
+    const std::string folder = folderOf(record);
+    if (!syncCommitFolder(folder, error))
+        return false;
+    if (::unlink(record.c_str()) != 0) {
+        *error = "the earlier " + record + " cannot be removed: " + reason();
+        return false;
+    }
+    observe(FolderStep::Kind::REMOVED, record);
+    return syncCommitFolder(folder, error);
+}
+
+bool FileUtils::syncCommitFolder(const std::string& folder, std::string* error)
+{
+    if (syncFolder(folder))
+        return true;
+    *error = "the folder " + folder + " could not be synced: " + reason();
+    return false;
+}
+
 // Each temporary renamed into place, the folder synced, then the record removed. Should the sync fail,
-// the record stays for the next launch to complete.
+// the record stays for the next launch to complete, or for the next commit to remove once synced.
 void FileUtils::completeCommit(const std::string& record, const HeldSaves& saves,
                                std::map<std::string, std::string>& errors)
 {

@@ -137,6 +137,8 @@ private:
     // The files of one folder, written all or none; the outcome of each in errors.
     void commit(const std::string& folder, const HeldSaves& saves, std::map<std::string, std::string>& errors);
     bool stageCommit(const std::string& record, const HeldSaves& saves, std::string* error);
+    bool removeEarlierRecord(const std::string& record, std::string* error);
+    bool syncCommitFolder(const std::string& folder, std::string* error);
     void completeCommit(const std::string& record, const HeldSaves& saves, std::map<std::string, std::string>& errors);
     void setAsideRecord(const std::string& record, const std::string& fault);
     void removeRecord(const std::string& record);

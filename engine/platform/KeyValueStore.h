@@ -13,8 +13,9 @@
 namespace eng {
 
 // Booleans and integers by key, kept in "UserDefault.json" in a folder. Every write rewrites the file
-// atomically, at once or at the end of the moment that asks (FileUtils::saveFile). A key never written reads as the default given (false or 0 unless said). A write
-// that fails is logged once for its cause, and again only after a write has succeeded.
+// atomically, at once or at the end of the moment that asks (FileUtils::saveFile). A key never written
+// reads as the default given (false or 0 unless said). A write that fails is logged once for its cause,
+// and again only after a write has succeeded.
 class KeyValueStore {
 public:
     using Value = std::variant<bool, int>;

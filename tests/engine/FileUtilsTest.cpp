@@ -9,12 +9,14 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/support/CrashStates.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Unprivileged.h"
 
@@ -521,6 +523,44 @@ TEST_F(FileUtilsTest, ACommitKilledAnywhereIsFinishedOrUndoneAtTheNextLaunch)
     }
 }
 
+// A record left in place by an earlier commit of this process, as one whose folder could not be synced
+// leaves it, names temporaries by the names a later commit writes: no state that a kill or a power cut
+// leaves inside the later commit launches on a part of it.
+TEST_F(FileUtilsTest, ARecordLeftInPlaceNeverCompletesAPartOfALaterCommit)
+{
+    using Files = std::pair<std::string, std::string>;
+    FileUtils& files = FileUtils::getInstance();
+    const std::string item = writablePath() + "Item.csv";
+    const std::string condition = writablePath() + "Condition.csv";
+    const std::string pid = std::to_string(::getpid());
+    writeFile(item, "old item");
+    writeFile(condition, "old condition");
+    writeFile(writablePath() + FileUtils::COMMIT_RECORD,
+              "kelvanor commit\nCondition.csv.tmp" + pid + "\nItem.csv.tmp" + pid + "\nend\n");
+    std::vector<test::CrashStates::Folder> states;
+    {
+        test::CrashStates observed(writablePath());
+        files.openMoment();
+        files.saveFile("new item", item, [](const std::string& error) { EXPECT_EQ(error, ""); });
+        files.saveFile("new condition", condition, [](const std::string& error) { EXPECT_EQ(error, ""); });
+        files.closeMoment();
+        states = observed.getStates();
+    }
+    EXPECT_EQ(Files(files.getStringFromFile(item), files.getStringFromFile(condition)),
+              Files("new item", "new condition"));
+    EXPECT_FALSE(std::filesystem::exists(writablePath() + FileUtils::COMMIT_RECORD));
+    const std::string launch = writablePath() + "launch/";
+    for (const test::CrashStates::Folder& state : states) {
+        test::CrashStates::write(state, launch);
+        files.setWritablePath(launch);
+        files.finishInterruptedCommit();
+        const Files loaded(files.getStringFromFile(launch + "Item.csv"),
+                           files.getStringFromFile(launch + "Condition.csv"));
+        EXPECT_TRUE(loaded == Files("old item", "old condition") || loaded == Files("new item", "new condition"))
+            << loaded.first << ", " << loaded.second;
+    }
+}
+
 // A record that is not one a commit writes is set aside as damaged tables are, with one line, and
 // nothing it names is renamed: the temporaries go as stale ones.
 TEST_F(FileUtilsTest, ADamagedCommitRecordIsSetAsideAndRenamesNothing)
@@ -596,6 +636,28 @@ TEST_F(FileUtilsTest, ASaveFolderBehindALinkToNowhereIsNamedAndNotMade)
                                                          ", a folder that does not exist"});
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(missing)));
     }
+}
+
+// A save folder that cannot be made absolute, the empty path or a relative one while the working folder
+// is gone, is logged as one that cannot be made, and the game goes on.
+TEST_F(FileUtilsTest, ASaveFolderThatCannotBeMadeAbsoluteIsLogged)
+{
+    FileUtils& files = FileUtils::getInstance();
+    const auto previous = std::filesystem::current_path();
+    const std::string gone = writablePath() + "gone";
+    std::filesystem::create_directory(gone);
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    std::vector<std::string> logged;
+    for (const char* folder : {"", "relative"}) {
+        Log::clear();
+        files.setWritablePath(folder);
+        logged.insert(logged.end(), Log::lines().begin(), Log::lines().end());
+    }
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(logged, (std::vector<std::string>{"FileUtils: cannot create the writable folder : Invalid argument",
+                                                "FileUtils: cannot create the writable folder relative/: No such "
+                                                "file or directory"}));
 }
 
 TEST_F(FileUtilsTest, WritablePathEndsWithSlashAndExists)

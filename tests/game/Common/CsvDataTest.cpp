@@ -290,6 +290,17 @@ TEST_F(CsvDataTest, ASavedCopyThatEndsWithANewlineKeepsItsProgress)
     table->setValue("2001", "isComplate", "1");
     table->save();
     EXPECT_EQ(savedText("Condition.csv"), Vantor::Common::replaceString(saved, "2001,0,", "2001,1,"));
+
+    // A new game clears a column in every row, the empty one included, which then holds cells; the
+    // progress made after it reads back all the same.
+    table->setValue("", "isComplate", "0");
+    table->save();
+    EXPECT_EQ(savedText("Condition.csv").substr(savedText("Condition.csv").rfind('\n')), "\n,0,");
+    Table again("Condition.csv");
+    EXPECT_EQ(again->getByID("2001").at("isComplate"), "1");
+    EXPECT_EQ(again->getByID("2002").at("isComplate"), "1");
+    EXPECT_FALSE(eng::Log::contains("CsvData::readData"));
+    EXPECT_FALSE(isSaved("Condition.csv.damaged-1"));
 }
 
 struct DamageCase {

@@ -186,7 +186,7 @@ TEST_F(CsvManagerTest, ASaveFolderThatCannotBeWrittenIsReportedOncePerTableUntil
     const std::string childFault = eng::test::runUnprivileged([&folder] {
         const auto failures = [] {
             return std::count_if(eng::Log::lines().begin(), eng::Log::lines().end(), [](const std::string& line) {
-                return line.rfind("CsvData::save: cannot write ", 0) == 0 || line.rfind("CsvManager::saveAll", 0) == 0;
+                return line.rfind("CsvData::save: cannot write ", 0) == 0;
             });
         };
         const auto readOnly = [&folder](bool on) {
