@@ -17,10 +17,10 @@ FileDescriptorBuffer::int_type FileDescriptorBuffer::underflow()
 {
     if (gptr() < egptr())
         return traits_type::to_int_type(*gptr());
-    // A stop asked by a signal ends the input, also a read that the signal broke off.
+    // A stop asked by a signal ends the input, also a wait for it that the signal broke off.
     ssize_t count = 0;
     do {
-        if (StopSignal::received() != 0)
+        if (!StopSignal::waitForInput(descriptor_))
             return traits_type::eof();
         count = ::read(descriptor_, buffer_.data(), buffer_.size());
     } while (count < 0 && errno == EINTR);

@@ -1,7 +1,9 @@
 #include "host/StopSignal.h"
 
+#include <cerrno>
 #include <csignal>
 #include <initializer_list>
+#include <poll.h>
 
 namespace host {
 namespace {
@@ -29,6 +31,26 @@ void StopSignal::install()
 int StopSignal::received()
 {
     return receivedSignal;
+}
+
+bool StopSignal::waitForInput(int descriptor)
+{
+    sigset_t stops;
+    sigemptyset(&stops);
+    for (const int signalNumber : {SIGINT, SIGTERM})
+        sigaddset(&stops, signalNumber);
+    sigset_t previous;
+    pthread_sigmask(SIG_BLOCK, &stops, &previous);
+    // Checked while the signals are held back, then let in by ppoll as it starts to wait: a signal
+    // between the check and the wait breaks the wait off rather than passing unseen.
+    sigset_t during = previous;
+    for (const int signalNumber : {SIGINT, SIGTERM})
+        sigdelset(&during, signalNumber);
+    pollfd input{descriptor, POLLIN, 0};
+    while (received() == 0 && ::ppoll(&input, 1, nullptr, &during) < 0 && errno == EINTR) {
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return received() == 0;
 }
 
 int StopSignal::endAs(int signalNumber)

@@ -11,6 +11,10 @@ public:
     static void install();
     // The signal received since install, or 0.
     static int received();
+    // Waits until descriptor can be read (or has ended, or failed), or a stop signal arrives: true for
+    // the first, false once a signal has been received. A signal that lands just before the wait begins
+    // still ends it, as the signals are let in only within the wait itself.
+    static bool waitForInput(int descriptor);
     // Ends the process as signalNumber would have ended it, for its parent and its shell to see (130 for
     // SIGINT, 143 for SIGTERM); 128 + signalNumber, to return from main, should it not.
     static int endAs(int signalNumber);
