@@ -58,7 +58,10 @@ void writeBar(std::ostream& out, const ItemListLayer& bar)
 std::vector<std::string> rowIds(const char* table)
 {
     const CsvData* data = CsvManager::getInstance()->getCsvData(table);
-    return data != nullptr ? data->getValues(CsvConstants::Keys::ID) : std::vector<std::string>{};
+    std::vector<std::string> ids = data != nullptr ? data->getValues(CsvConstants::Keys::ID) : std::vector<std::string>{};
+    // The empty last row of a saved table that ends with a newline is kept for its file, not a row of the game.
+    std::erase(ids, std::string{});
+    return ids;
 }
 
 // What the saved tables hold of the game's progress, and the hint the menu would give now.

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -8,11 +10,13 @@
 #include "host/GameReport.h"
 
 #include "Manager/CsvManager.h"
+#include "Manager/ProgressManager.h"
 #include "Models/Condition.h"
 #include "Models/Hint.h"
 #include "Models/Item.h"
 #include "ObjectLayers/LeftWall/StationInput.h"
 #include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Application.h"
 #include "tests/game/support/GameScreenTest.h"
 
@@ -79,6 +83,19 @@ TEST_F(GameReportTest, TheProgressLinesFollowEveryChangeTheyAreReadFrom)
         step.change();
         EXPECT_EQ(progressLines(), step.expected);
     }
+}
+
+// Saved tables that end with a newline, as a text editor leaves them, hold one more row with an empty
+// id, which the progress lines never show, before a new game clears it as any row or after.
+TEST_F(GameReportTest, TheProgressLinesLeaveOutTheEmptyLastRowOfATableEndingWithANewline)
+{
+    eng::FileUtils& files = eng::FileUtils::getInstance();
+    for (const char* table : {"Condition.csv", "Item.csv"})
+        std::ofstream(writablePath() + table, std::ios::binary) << files.getStringFromFile(table) << "\n";
+    ASSERT_NE(runGame(), nullptr);
+    EXPECT_EQ(progressLines(), "conditions complete: 2001\nitems got: none\nhint: 3001\n");
+    ProgressManager::getInstance()->resetAllData();
+    EXPECT_EQ(progressLines(), "conditions complete: none\nitems got: none\nhint: 3001\n");
 }
 
 } // namespace
