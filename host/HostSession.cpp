@@ -41,7 +41,6 @@ HostSession::HostSession(std::ostream& out, std::ostream& err, bool wholeLog)
     , out_(out)
     , err_(err)
 {
-    out_.exceptions(out_.exceptions() | std::ios::badbit);
 }
 
 int HostSession::runScript(std::istream& in, const std::string& sourceName)

@@ -30,6 +30,27 @@ protected:
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ofstream(path, std::ios::binary) << contents;
     }
+
+    // The id of a process that has ended, as the writer of a stale temporary has.
+    static pid_t endedProcess()
+    {
+        const pid_t ended = ::fork();
+        if (ended == 0)
+            ::_exit(0);
+        if (ended > 0)
+            ::waitpid(ended, nullptr, 0);
+        return ended;
+    }
+
+    // The names of what the writable folder holds, sorted.
+    std::vector<std::string> writableFolderNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(writablePath()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 };
 
 TEST_F(FileUtilsTest, EarlierSearchFoldersWinAndMissesAreEmpty)
@@ -168,11 +189,8 @@ TEST_F(FileUtilsTest, TemporariesOfEndedWritesAreRemovedAndEverythingElseStays)
 // As root the child drops to an unprivileged user, for whom the folder's permissions hold.
 TEST_F(FileUtilsTest, ATemporaryThatCannotBeRemovedIsAFailure)
 {
-    const pid_t ended = ::fork();
-    ASSERT_GE(ended, 0);
-    if (ended == 0)
-        ::_exit(0);
-    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const pid_t ended = endedProcess();
+    ASSERT_GT(ended, 0);
     const std::string folder = unprivilegedFolder();
     ASSERT_FALSE(folder.empty());
     FileUtils::getInstance().setWritablePath(folder);
@@ -450,11 +468,7 @@ TEST_F(FileUtilsTest, AMomentThatCannotWriteOneOfItsFilesWritesNoneOfThem)
     EXPECT_EQ(files.getStringFromFile(item), "old item");
     EXPECT_EQ(files.getStringFromFile(condition), "old condition");
     std::filesystem::remove(blocker);
-    std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(writablePath()))
-        left.push_back(entry.path().filename().string());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"Condition.csv", "Item.csv"}));
+    EXPECT_EQ(writableFolderNames(), (std::vector<std::string>{"Condition.csv", "Item.csv"}));
 }
 
 // A commit killed at each of its steps, in a child, and the folder then set up as a launch sets it up:
@@ -508,11 +522,7 @@ TEST_F(FileUtilsTest, ACommitKilledAnywhereIsFinishedOrUndoneAtTheNextLaunch)
         files.removeStaleTemporaryFiles();
         EXPECT_EQ(files.getStringFromFile(item), c.finished ? "new item" : "old item");
         EXPECT_EQ(files.getStringFromFile(condition), c.finished ? "new condition" : "old condition");
-        std::vector<std::string> left;
-        for (const auto& entry : std::filesystem::directory_iterator(writablePath()))
-            left.push_back(entry.path().filename().string());
-        std::sort(left.begin(), left.end());
-        EXPECT_EQ(left, (std::vector<std::string>{"Condition.csv", "Item.csv"}));
+        EXPECT_EQ(writableFolderNames(), (std::vector<std::string>{"Condition.csv", "Item.csv"}));
         std::vector<std::string> logged;
         for (const std::string& line : Log::lines()) {
             const std::string said = line.substr(std::strlen("FileUtils: "));
@@ -565,11 +575,8 @@ TEST_F(FileUtilsTest, ARecordLeftInPlaceNeverCompletesAPartOfALaterCommit)
 // nothing it names is renamed: the temporaries go as stale ones.
 TEST_F(FileUtilsTest, ADamagedCommitRecordIsSetAsideAndRenamesNothing)
 {
-    const pid_t ended = ::fork();
-    ASSERT_GE(ended, 0);
-    if (ended == 0)
-        ::_exit(0);
-    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const pid_t ended = endedProcess();
+    ASSERT_GT(ended, 0);
     FileUtils& files = FileUtils::getInstance();
     const std::string temporary = "Item.csv.tmp" + std::to_string(ended);
     const std::string record = writablePath() + FileUtils::COMMIT_RECORD;
